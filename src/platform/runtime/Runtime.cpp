@@ -1,0 +1,42 @@
+#include "platform/runtime/Runtime.hpp"
+
+#include "platform/runtime/Stage.hpp"
+#include "platform/trace/Trace.hpp"
+
+#include <exception>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+}
+
+Runtime::Runtime() : _previous(currentRuntime) {
+    currentRuntime = this;
+    _stage = std::make_unique<Stage>(*this);
+}
+
+Runtime::~Runtime() {
+    _stage.reset();
+    currentRuntime = _previous;
+}
+
+Runtime& Runtime::current() {
+    if (!currentRuntime) throw std::logic_error("no runtime is running");
+    return *currentRuntime;
+}
+
+bool Runtime::hasCurrent() { return currentRuntime != nullptr; }
+
+void Runtime::runTask(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (const std::exception& error) {
+        Trace::error(std::string("uncaught error in a handler: ") + error.what());
+    } catch (...) {
+        Trace::error("uncaught non-standard exception in a handler");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/package/Package.hpp"
+#include "platform/xml/TextUtils.hpp"
+#include "platform/xml/XmlDocument.hpp"
+
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using platform::XmlDocument;
+
+namespace {
+
+TEST(XmlDocument, ReadsTrimmedTextResolvedEntitiesAndIgnoresComments) {
+    const auto document = XmlDocument::parse(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<!DOCTYPE root SYSTEM \"http://127.0.0.1:1/never-fetched.dtd\">\n"
+        "<root id=\" kept \"><!-- a comment -->\n"
+        "  <text>  Loading &amp; waiting : <!-- inside --> </text>\n"
+        "  <box x=\"1\"/><box y=\"2\"/><box x=\"3\"/>\n"
+        "</root>");
+    ASSERT_TRUE(document);
+    const auto root = document->root();
+    EXPECT_EQ(root.name(), "root");
+    EXPECT_EQ(root.attribute("id"), " kept ");
+    EXPECT_EQ(root.child("text").text(), "Loading & waiting :");
+    EXPECT_EQ(root.child("absent").text(), "");
+    EXPECT_EQ(root.attribute("absent"), "");
+
+    const auto boxes = root.children("box");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes.attribute("x"), "1");  // the first element carrying it wins
+    EXPECT_EQ(boxes.attribute("y"), "2");
+    EXPECT_EQ(boxes.attributeCount("x"), 2u);
+    EXPECT_EQ(boxes.withAttribute("x", "3").size(), 1u);
+    EXPECT_EQ(root.descendants("box").size(), 3u);
+}
+
+TEST(XmlDocument, RefusesMalformedDocumentsWithAReason) {
+    for (const char* text : {"", "<a>", "<a></b>", "not xml", "<a/><b/>"}) {
+        std::string error;
+        EXPECT_FALSE(XmlDocument::parse(text, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(ReadNumber, AcceptsDecimalAndHexOnly) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"42", 42},       {" -3.5 ", -3.5},   {"+2", 2},        {".5", 0.5},     {"1e3", 1000},
+        {"2.5E-1", 0.25}, {"0x33B5E5", 0x33B5E5}, {"0XfF", 255}, {"", std::nullopt}, {"  ", std::nullopt},
+        {"abc", std::nullopt}, {"1,5", std::nullopt}, {"1e", std::nullopt}, {"NaN", std::nullopt},
+        {"Infinity", std::nullopt}, {"0x", std::nullopt}, {"0xZ1", std::nullopt}, {"-", std::nullopt},
+        {"1 2", std::nullopt}, {"true", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::readNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Package, ReadsRelativePathsUnderTheRootOnly) {
+    testing_support::TempDir dir;
+    dir.write("languages/a.xml", "<a/>");
+    const auto previousRoot = platform::Package::root();
+    platform::Package::setRoot(dir.path());
+    EXPECT_EQ(platform::Package::readFile("languages/a.xml"), "<a/>");
+    for (const char* refused : {"", "/etc/passwd", "../a.xml", "languages/../../x", "languages/missing.xml",
+                                "languages"})
+        EXPECT_THROW(platform::Package::readFile(refused), platform::PlatformError) << refused;
+    platform::Package::setRoot(previousRoot);
+}
+
+}  // namespace
