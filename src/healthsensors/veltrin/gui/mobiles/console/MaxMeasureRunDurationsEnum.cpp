@@ -1,0 +1,31 @@
+#include "healthsensors/veltrin/gui/mobiles/console/MaxMeasureRunDurationsEnum.hpp"
+
+#include <cctype>
+
+std::string MaxMeasureRunDurationsEnum::toString(int id) {
+    switch (id) {
+        case INFINITE: return "INFINITE";
+        case FIFTEEN_SECONDS: return "FIFTEEN_SECONDS";
+        case THIRTY_SECONDS: return "THIRTY_SECONDS";
+        case SIXTY_SECONDS: return "SIXTY_SECONDS";
+        default: return "UNKNOWN MAX MEASURE RUN DURATION!";
+    }
+}
+
+int MaxMeasureRunDurationsEnum::getId(const std::string& name) {
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int id : {INFINITE, FIFTEEN_SECONDS, THIRTY_SECONDS, SIXTY_SECONDS})
+        if (toString(id) == upper) return id;
+    return -1;
+}
+
+std::optional<uint32_t> MaxMeasureRunDurationsEnum::durationSeconds(int id) {
+    switch (id) {
+        case INFINITE: return 0;
+        case FIFTEEN_SECONDS: return 15;
+        case THIRTY_SECONDS: return 30;
+        case SIXTY_SECONDS: return 60;
+        default: return std::nullopt;
+    }
+}
