@@ -1,0 +1,172 @@
+#include "platform/http/HttpTransport.hpp"
+
+#include "platform/runtime/Runtime.hpp"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+namespace {
+constexpr long maximumRedirects = 5;
+constexpr int pollIntervalMs = 200;
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* response) {
+    static_cast<HttpResponse*>(response)->body.append(data, size * count);
+    return size * count;
+}
+
+HttpResponse::Outcome outcomeOf(CURLcode code) {
+    switch (code) {
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            return HttpResponse::Outcome::SecurityRefusal;
+        default:
+            return HttpResponse::Outcome::CommunicationFailure;
+    }
+}
+}  // namespace
+
+// What the loop thread and the worker share. The worker only reads the request, sets `stop` and
+// posts through the runtime; everything else is touched on the loop thread.
+struct HttpTransport::Shared {
+    HttpRequest request;
+    Completion completion;
+    Progress progress;
+    Runtime* runtime = nullptr;
+    bool abandoned = false;  // loop thread only
+    std::atomic<bool> stop{false};
+    std::mutex wakeMutex;
+    CURLM* multi = nullptr;  // guarded by wakeMutex while the worker runs
+    std::thread worker;
+
+    void run(const std::weak_ptr<Shared>& self);
+    void post(std::function<void(Shared&)> notice, const std::weak_ptr<Shared>& self) {
+        runtime->postFromAnyThread([self, notice = std::move(notice)] {
+            if (auto shared = self.lock(); shared && !shared->abandoned) notice(*shared);
+        });
+    }
+};
+
+HttpTransport::HttpTransport(HttpRequest request, Completion completion, Progress progress)
+    : _shared(std::make_shared<Shared>()) {
+    initialiseCurlOnce();
+    _shared->request = std::move(request);
+    _shared->completion = std::move(completion);
+    _shared->progress = std::move(progress);
+    _shared->runtime = &Runtime::current();
+    std::weak_ptr<Shared> self = _shared;
+    _shared->worker = std::thread([shared = _shared.get(), self] { shared->run(self); });
+}
+
+HttpTransport::~HttpTransport() {
+    _shared->abandoned = true;
+    _shared->stop = true;
+    {
+        std::lock_guard lock(_shared->wakeMutex);
+        if (_shared->multi) curl_multi_wakeup(_shared->multi);
+    }
+    if (_shared->worker.joinable()) _shared->worker.join();
+}
+
+std::optional<std::string> HttpTransport::checkUrl(const std::string& url) {
+    initialiseCurlOnce();
+    CURLU* parsed = curl_url();
+    std::optional<std::string> reason;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        reason = "not a valid URL: " + url;
+    } else {
+        char* scheme = nullptr;
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+        const std::string name = scheme ? scheme : "";
+        curl_free(scheme);
+        if (name != "http" && name != "https") reason = "only http and https URLs are allowed: " + url;
+    }
+    curl_url_cleanup(parsed);
+    return reason;
+}
+
+void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
+    HttpResponse response;
+    char errorText[CURL_ERROR_SIZE] = "";
+    CURL* easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maximumRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response);
+    if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    }
+
+    CURLM* handle = curl_multi_init();
+    curl_multi_add_handle(handle, easy);
+    {
+        std::lock_guard lock(wakeMutex);
+        multi = handle;
+    }
+
+    curl_off_t reportedLoaded = -1;
+    int running = 1;
+    CURLcode result = CURLE_OK;
+    while (running && !stop) {
+        if (curl_multi_perform(handle, &running) != CURLM_OK) break;
+        if (progress) {
+            curl_off_t loaded = 0, total = 0;
+            curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &loaded);
+            curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            if (loaded != reportedLoaded && loaded > 0) {
+                reportedLoaded = loaded;
+                const auto announced = static_cast<uint64_t>(total > 0 ? total : 0);
+                post([loaded = static_cast<uint64_t>(loaded), announced](Shared& shared) {
+                         shared.progress(loaded, announced);
+                     },
+                     self);
+            }
+        }
+        if (running) curl_multi_poll(handle, nullptr, 0, pollIntervalMs, nullptr);
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(handle, &queued))
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+
+    {
+        std::lock_guard lock(wakeMutex);
+        multi = nullptr;
+    }
+    curl_multi_remove_handle(handle, easy);
+    curl_multi_cleanup(handle);
+
+    if (!stop) {
+        if (result == CURLE_OK) {
+            response.outcome = HttpResponse::Outcome::Answered;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        } else {
+            response.outcome = outcomeOf(result);
+            response.description = *errorText ? errorText : curl_easy_strerror(result);
+            response.body.clear();
+        }
+        post([response = std::move(response)](Shared& shared) { shared.completion(response); }, self);
+    }
+    curl_easy_cleanup(easy);
+}
+
+}  // namespace platform

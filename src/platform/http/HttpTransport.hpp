@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+    Method method = Method::Post;
+    std::string url;
+    // Sent as application/x-www-form-urlencoded; an empty POST when empty.
+    std::string body;
+    // The whole transfer, connection included, must end within this time.
+    uint32_t timeoutMs = 30000;
+};
+
+struct HttpResponse {
+    enum class Outcome {
+        // An answer came, whatever its status.
+        Answered,
+        // No answer: host unreachable, connection refused or broken, time-out.
+        CommunicationFailure,
+        // Refused by the transport's rules: a scheme other than http or https, a redirect to one, or
+        // a certificate that does not verify.
+        SecurityRefusal,
+    };
+    Outcome outcome = Outcome::CommunicationFailure;
+    long status = 0;
+    std::string body;
+    // Why the transfer failed, for the caller's error text.
+    std::string description;
+};
+
+// One HTTP transfer, run by libcurl on a worker thread and started by the constructor. Its
+// notices arrive on the current runtime's loop, never inside the constructor: any number of progress
+// notices, then exactly one completion. Only http and https are spoken, redirects included (at most
+// five); no cookies are sent or kept; certificates are verified.
+//
+// Destroying the transport abandons the transfer: the worker is stopped and joined, and no notice
+// arrives afterwards. The runtime must outlive the transport.
+class HttpTransport {
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+    // Bytes received so far and the announced total, 0 when the server announced none.
+    using Progress = std::function<void(uint64_t loaded, uint64_t total)>;
+
+    HttpTransport(HttpRequest request, Completion completion, Progress progress = {});
+    ~HttpTransport();
+    HttpTransport(const HttpTransport&) = delete;
+    HttpTransport& operator=(const HttpTransport&) = delete;
+
+    // Why the URL cannot be requested (not an absolute http or https URL), or none when it can.
+    static std::optional<std::string> checkUrl(const std::string& url);
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> _shared;
+};
+
+}  // namespace platform
