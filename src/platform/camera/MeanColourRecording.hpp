@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/camera/MeanColour.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A recording of per-frame mean colours with their capture times: a CSV text with the header
+// "time,R,G,B", then one line per frame, the capture time in ms from the start of the recording and
+// the three channel means (reals, 0 to 255). Times never go backwards.
+class MeanColourRecording {
+public:
+    struct Frame {
+        uint32_t captureTimeMs = 0;
+        MeanColour colour;
+    };
+
+    // Refuses (PlatformError, naming the source and the line) a file that cannot be read, a wrong
+    // header, a line without four numbers, a mean outside 0 ... 255, a time going backwards, and a
+    // recording without frames.
+    static MeanColourRecording load(const std::filesystem::path& path);
+    static MeanColourRecording parse(std::string_view text, const std::string& sourceName);
+
+    const std::vector<Frame>& frames() const { return _frames; }
+    uint32_t durationMs() const { return _frames.back().captureTimeMs - _frames.front().captureTimeMs; }
+
+private:
+    std::vector<Frame> _frames;
+};
+
+}  // namespace platform
