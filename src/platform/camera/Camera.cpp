@@ -67,9 +67,9 @@ void Camera::frameDelivered(const ArgbBitmap& frameOrThumbnail, uint64_t capture
     if (const auto change = _motion.addFrame(frameOrThumbnail, captureTimeMs)) dispatchEvent(ActivityEvent(*change));
 }
 
-void Camera::setMuted(bool muted) {
+void Camera::setMuted(bool muted, bool notify) {
     _muted = muted;
-    dispatchEvent(StatusEvent(muted ? MUTED : UNMUTED));
+    if (notify) dispatchEvent(StatusEvent(muted ? MUTED : UNMUTED));
 }
 
 uint64_t Camera::nowMs() const { return Runtime::hasCurrent() ? Runtime::current().getTimer() : 0; }

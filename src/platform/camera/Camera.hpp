@@ -81,8 +81,9 @@ protected:
     // Every delivered frame passes here (or a thumbnail of it: motion needs only a coarse grid),
     // for the frame rate and the motion detection; it may send an ActivityEvent.
     void frameDelivered(const ArgbBitmap& frameOrThumbnail, uint64_t captureTimeMs);
-    // For backends whose permission changes: sends the StatusEvent.
-    void setMuted(bool muted);
+    // For backends whose permission changes: sends the StatusEvent unless told not to (the state a
+    // camera starts in).
+    void setMuted(bool muted, bool notify = true);
     // The time base of frames and of currentFPS: the runtime's clock unless a backend says otherwise.
     virtual uint64_t nowMs() const;
 

@@ -54,8 +54,12 @@ public:
     void moveFinger(uint32_t fromMs, uint32_t untilMs) { _motions.emplace_back(fromMs, untilMs); }
     // A new delivery rate from the next frame on; none goes back to the capture mode's rate.
     void setFramesPerSecond(std::optional<double> framesPerSecond) { _settings.framesPerSecond = framesPerSecond; }
-    // Plays a permission prompt: requestPermission() is answered with this on the loop.
-    void answerPermissionWith(bool granted) { _permissionAnswer = granted; }
+    // Plays a permission prompt: the camera is muted until requestPermission() is answered with this,
+    // on the loop.
+    void answerPermissionWith(bool granted) {
+        _permissionAnswer = granted;
+        setMuted(true, false);
+    }
     void requestPermission() override;
 
     // The colour a frame captured at this time has, without noise or motion.
