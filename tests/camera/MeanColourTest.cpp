@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using platform::ArgbBitmap;
 using platform::MeanColour;
 
@@ -33,6 +35,11 @@ TEST(MeanColour, PaintKeepsTheMeansToTheSecondDecimalBeforeTruncation) {
         EXPECT_NEAR(means.red, colour.red, 1.0 / 39100) << colour.red;
         EXPECT_NEAR(means.green, colour.green, 1.0 / 39100) << colour.green;
         EXPECT_NEAR(means.blue, colour.blue, 1.0 / 39100) << colour.blue;
+        for (int32_t y : {0, 85, 169}) {  // each row carries its share of the raised pixels
+            ArgbBitmap row(230, 1);
+            std::copy(frame.data() + y * 230, frame.data() + (y + 1) * 230, row.data());
+            EXPECT_NEAR(exactMeans(row).red, colour.red, 1.0 / 230) << colour.red << " row " << y;
+        }
         const BitmapImage image(frame);
         EXPECT_EQ(image.averageRed(), static_cast<uint32_t>(colour.red));
         EXPECT_EQ(image.averageGreen(), static_cast<uint32_t>(colour.green));

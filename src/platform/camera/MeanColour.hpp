@@ -14,7 +14,7 @@ struct MeanColour {
 
     // Fills the bitmap so that each channel's mean over all its pixels is this colour's to within
     // one part in the pixel count: every pixel takes the floor or the ceiling of the mean, the
-    // ceilings spread evenly. Channels are kept within 0 ... 255; alpha is opaque.
+    // ceilings shared evenly among the rows. Channels are kept within 0 ... 255; alpha is opaque.
     void paint(ArgbBitmap& bitmap) const;
 };
 

@@ -4,9 +4,10 @@
 
 namespace {
 
-// 255 x 2^24 still fits in 32 bits, so a block of this many pixels sums in 32-bit lanes that the
-// compiler can vectorise; the blocks add up in 64 bits, so no frame size overflows.
-constexpr size_t BLOCK_PIXELS = size_t{1} << 24;
+// Red and blue are summed together in one 32-bit word, red in the upper half and blue in the lower:
+// over 256 pixels neither half can exceed 65280, so the halves never carry into each other. Each
+// block's sums are then added up in 64 bits, so no frame size overflows.
+constexpr size_t BLOCK_PIXELS = 256;
 
 struct ChannelSums {
     uint64_t red = 0;
@@ -18,16 +19,15 @@ ChannelSums sumChannels(const uint32_t* pixels, size_t count) {
     ChannelSums sums;
     for (size_t start = 0; start < count; start += BLOCK_PIXELS) {
         const size_t end = std::min(count, start + BLOCK_PIXELS);
-        uint32_t red = 0, green = 0, blue = 0;
+        uint32_t redAndBlue = 0, green = 0;
         for (size_t i = start; i < end; ++i) {
             const uint32_t word = pixels[i];
-            red += (word >> 16) & 0xFFu;
+            redAndBlue += word & 0x00FF00FFu;
             green += (word >> 8) & 0xFFu;
-            blue += word & 0xFFu;
         }
-        sums.red += red;
+        sums.red += redAndBlue >> 16;
+        sums.blue += redAndBlue & 0xFFFFu;
         sums.green += green;
-        sums.blue += blue;
     }
     return sums;
 }
