@@ -36,7 +36,7 @@ function(tembrel_test name)
   target_link_libraries(${name} PRIVATE tembrel_test_support ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "TEMBREL_PACKAGE_ROOT=${TEMBREL_PACKAGE_SOURCE_ROOT};TEMBREL_DATA_DIR=${CMAKE_SOURCE_DIR}/../shared/data;QT_QPA_PLATFORM=offscreen")
+    "TEMBREL_PACKAGE_ROOT=${TEMBREL_PACKAGE_SOURCE_ROOT};TEMBREL_DATA_DIR=${CMAKE_SOURCE_DIR}/../shared/data;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
 endfunction()
 
 # tembrel_executable(<name> SOURCES <file>... [LINKS <target>...])

@@ -28,6 +28,9 @@ public:
 
     void preventDefault() const;
     bool isDefaultPrevented() const { return _defaultPrevented; }
+    // Ends a bubbling delivery after the listeners of the current node.
+    void stopPropagation() const { _propagationStopped = true; }
+    bool isPropagationStopped() const { return _propagationStopped; }
 
     // A copy of the same concrete type; subclasses with fields override it.
     virtual std::unique_ptr<Event> clone() const;
@@ -41,6 +44,7 @@ private:
     mutable EventDispatcher* _target = nullptr;
     mutable EventDispatcher* _currentTarget = nullptr;
     mutable bool _defaultPrevented = false;
+    mutable bool _propagationStopped = false;
     mutable int _inFlight = 0;
 };
 

@@ -3,9 +3,12 @@
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/runtime/Runtime.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace platform {
+
+class DisplayRoot;
 
 // The display clock: one ENTER_FRAME event per display frame at a settable frame rate, plus the
 // stage's size and screen density. Frames fall at whole multiples of the frame period after the
@@ -33,6 +36,11 @@ public:
     double dpi() const { return _dpi; }
     void setDpi(double dpi) { _dpi = dpi; }
 
+    // The top of the display tree shown on this stage; none until the display layer gives one
+    // (DisplayRoot::of).
+    const std::shared_ptr<DisplayRoot>& displayRoot() const { return _displayRoot; }
+    void setDisplayRoot(std::shared_ptr<DisplayRoot> root) { _displayRoot = std::move(root); }
+
 private:
     void scheduleNext();
     void onFrame();
@@ -47,6 +55,7 @@ private:
     double _width = 320;
     double _height = 480;
     double _dpi = 160;
+    std::shared_ptr<DisplayRoot> _displayRoot;
 };
 
 }  // namespace platform

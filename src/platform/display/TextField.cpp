@@ -1,0 +1,188 @@
+#include "platform/display/TextField.hpp"
+
+#include "platform/render/TextMeasurer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+std::vector<std::string> paragraphsOf(const std::string& text) {
+    std::vector<std::string> paragraphs(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            paragraphs.emplace_back();
+        } else {
+            paragraphs.back() += c;
+        }
+    }
+    return paragraphs;
+}
+
+size_t codePointLength(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size() - at);
+}
+}  // namespace
+
+void TextField::setText(std::string text) {
+    _text = std::move(text);
+    _format = _defaultFormat;
+    changed();
+}
+
+void TextField::appendText(const std::string& text) {
+    _text += text;
+    changed();
+}
+
+void TextField::setTextFormat(const TextFormat& format) {
+    _format = _format.mergedWith(format);
+    changed();
+}
+
+void TextField::setWidth(double width) {
+    if (std::isnan(width)) return;
+    _width = std::max(width, 0.0);
+    changed();
+}
+
+void TextField::setHeight(double height) {
+    if (std::isnan(height)) return;
+    _height = std::max(height, 0.0);
+    changed();
+}
+
+void TextField::setAutoSize(AutoSize autoSize) {
+    _autoSize = autoSize;
+    changed();
+}
+
+void TextField::setWordWrap(bool wordWrap) {
+    _wordWrap = wordWrap;
+    changed();
+}
+
+double TextField::lineHeight() const {
+    const FontMetrics m = TextMeasurer::current().metrics(_format.toFont());
+    return m.ascent + m.descent + m.leading;
+}
+
+void TextField::changed() {
+    _laidOut = false;
+    if (_autoSize == AutoSize::None) return;
+    layout();
+    const double oldWidth = _width;
+    _height = textHeight() + 2 * GUTTER;
+    if (_wordWrap) return;
+    _width = _textWidth + 2 * GUTTER;
+    if (_autoSize == AutoSize::Right) setX(x() + oldWidth - _width);
+    if (_autoSize == AutoSize::Center) setX(x() + (oldWidth - _width) / 2);
+}
+
+void TextField::layout() const {
+    if (_laidOut) return;
+    _laidOut = true;
+    _lines.clear();
+    _textWidth = 0;
+    if (_text.empty()) return;
+    const TextMeasurer& measurer = TextMeasurer::current();
+    const Font font = _format.toFont();
+    const double available = _width - 2 * GUTTER;
+    auto push = [&](std::string line) {
+        const double w = measurer.advance(line, font);
+        _textWidth = std::max(_textWidth, w);
+        _lines.push_back({std::move(line), w});
+    };
+    for (const auto& paragraph : paragraphsOf(_text)) {
+        if (!_wordWrap) {
+            push(paragraph);
+            continue;
+        }
+        std::string line;
+        size_t at = 0;
+        while (at < paragraph.size()) {
+            size_t end = paragraph.find(' ', at);
+            if (end == std::string::npos) end = paragraph.size();
+            const std::string word = paragraph.substr(at, end - at);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (measurer.advance(candidate, font) <= available) {
+                line = candidate;
+            } else if (!line.empty()) {
+                push(std::move(line));
+                line.clear();
+                continue;  // the word starts the next line
+            } else {
+                // A word wider than the box: break it where it no longer fits, at least one character a line.
+                std::string piece;
+                size_t i = 0;
+                while (i < word.size()) {
+                    const size_t n = codePointLength(word, i);
+                    const std::string next = piece + word.substr(i, n);
+                    if (!piece.empty() && measurer.advance(next, font) > available) break;
+                    piece = next;
+                    i += n;
+                }
+                if (i < word.size()) {
+                    push(std::move(piece));
+                    at += i;
+                    continue;
+                }
+                line = piece;
+            }
+            at = end + 1;
+        }
+        push(std::move(line));
+    }
+}
+
+const std::vector<TextField::Line>& TextField::lines() const {
+    layout();
+    return _lines;
+}
+
+double TextField::textWidth() const {
+    layout();
+    return _textWidth;
+}
+
+double TextField::textHeight() const {
+    layout();
+    return static_cast<double>(_lines.size()) * lineHeight();
+}
+
+void TextField::drawContent(Canvas& canvas, const Matrix& world, const ColorTransform& color) const {
+    layout();
+    if (_lines.empty()) return;
+    canvas.setTransform(world);
+    Path box;
+    box.addRect(contentBounds());
+    canvas.pushClip({{world, box}});
+    const Font font = _format.toFont();
+    const FontMetrics metrics = TextMeasurer::current().metrics(font);
+    const double step = metrics.ascent + metrics.descent + metrics.leading;
+    const std::string align = _format.resolvedAlign();
+    const uint32_t rgb = color.applyToRgb(_format.resolvedColor());
+    const double alpha = color.applyToAlpha(1);
+    double baseline = GUTTER + metrics.ascent;
+    for (const auto& line : _lines) {
+        double x = GUTTER;
+        if (align == TextFormat::RIGHT) x = _width - GUTTER - line.width;
+        if (align == TextFormat::CENTER) x = (_width - line.width) / 2;
+        if (!line.text.empty()) canvas.drawText(line.text, font, rgb, alpha, x, baseline);
+        baseline += step;
+    }
+    canvas.popClip();
+}
+
+void TextField::collectContentMaskArea(const Matrix& toSpace, std::vector<std::pair<Matrix, Path>>& area) const {
+    Path box;
+    box.addRect(contentBounds());
+    area.emplace_back(toSpace, std::move(box));
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/qt/display/QtFonts.hpp"
+
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace platform {
+
+namespace {
+constexpr const char* cjkFallback = "Noto Sans CJK SC";
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+void QtFonts::registerFonts() {
+    static const bool registered = [] {
+        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                 "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
+        return true;
+    }();
+    (void)registered;
+}
+
+QFont QtFonts::toQFont(const Font& font) {
+    registerFonts();
+    std::string family = lowered(font.family);
+    bool bold = font.bold;
+    if (family.size() > 5 && family.ends_with("-bold")) {
+        bold = true;
+        family.resize(family.size() - 5);
+    }
+    QString mapped = "DejaVu Sans";
+    if (family == "helvetica-condensed" || family == "dejavu sans condensed") mapped = "DejaVu Sans Condensed";
+    QFont result;
+    result.setFamilies(QStringList{mapped, cjkFallback});
+    result.setPointSizeF(std::max(font.size, 0.5));
+    result.setBold(bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+}  // namespace platform

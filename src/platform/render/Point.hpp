@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+}  // namespace platform

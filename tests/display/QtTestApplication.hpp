@@ -1,0 +1,8 @@
+#pragma once
+
+namespace testing_display {
+
+// Makes sure the Qt application object exists (offscreen) for tests that render or measure text.
+void ensureQtApplication();
+
+}  // namespace testing_display
