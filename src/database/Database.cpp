@@ -1,0 +1,102 @@
+#include "database/Database.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "errors/DatabaseError.hpp"
+#include "events/ApplicationDataEvent.hpp"
+#include "framework/appconfig/AppConfig.hpp"
+#include "models/persitent/VO/SettingsVO.hpp"
+#include "services/SQLService.hpp"
+
+namespace {
+// The first row of a new table with AUTOINCREMENT has the id 1. The whole creation is one
+// transaction, so the default rows name the new profile by it; the triggers refuse the batch should
+// no profile have it.
+constexpr int newFileProfileId = 1;
+
+double nowMs() {
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+}  // namespace
+
+Database::Database() : _service(SQLService::getInstance()) {}
+
+Database::Database(std::string applicationVersion)
+    : _service(SQLService::getInstance()), _applicationVersion(std::move(applicationVersion)) {}
+
+void Database::createDatabase() {
+    if (_service.dbFileAlreadyExists())
+        checkExistingFile();
+    else
+        createContent();
+}
+
+double Database::defaultDateOfBirth(double nowMilliseconds) {
+    const double wholeSeconds = std::floor(nowMilliseconds / 1000.0);
+    const auto seconds = static_cast<std::time_t>(wholeSeconds);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    local.tm_year -= 35;
+    local.tm_isdst = -1;  // the offset of that day, not of today
+    // mktime carries 29 February into 1 March in a year without it.
+    const std::time_t then = std::mktime(&local);
+    return static_cast<double>(then) * 1000.0 + (nowMilliseconds - wholeSeconds * 1000.0);
+}
+
+// Tables, triggers and default rows are one transaction: a file is either whole or left empty.
+void Database::createContent() {
+    const std::string version = _applicationVersion ? *_applicationVersion : AppConfig::applicationVersion();
+    platform::SqlBatch batch = {
+        {CREATE_TABLE_USER_PROFILE_SQL},
+        {CREATE_TABLE_USER_SETTINGS_SQL},
+        {CREATE_TABLE_PULSE_MEASURE_SQL},
+        {CREATE_TABLE_SETTINGS_SQL},
+        {CREATE_FK_DELETE_PULSE_MEASURE_SQL},
+        {CREATE_FK_DELETE_USER_SETTINGS_SQL},
+        {CREATE_FK_INSERT_PULSE_MEASURE_SQL},
+        {CREATE_FK_INSERT_USER_SETTINGS_SQL},
+        {CREATE_FK_UPDATE_PULSE_MEASURE_SQL},
+        {CREATE_FK_UPDATE_USER_SETTINGS_SQL},
+        {CREATE_ID_CONSTRAINT_DELETE_SETTINGS_SQL},
+        {CREATE_ID_CONSTRAINT_INSERT_SETTINGS_SQL},
+        {CREATE_ID_CONSTRAINT_UPDATE_SETTINGS_SQL},
+        {CREATE_UNIQUE_ROW_SETTINGS_TRIGGER_SQL},
+        {CREATE_USER_PROFILE_DEFAULT_SQL, {{"dateOfBirth", platform::SqlValue::date(defaultDateOfBirth(nowMs()))}}},
+        {CREATE_USER_SETTINGS_DEFAULT_SQL, {{"userProfileId", newFileProfileId}}},
+        {CREATE_SETTINGS_DEFAULT_SQL,
+         {{"currentUserProfile", newFileProfileId}, {"version", version}, {"dbRevision", DB_REVISION_NUMBER}}},
+    };
+    _service.executeModify(
+        std::move(batch),
+        [](const std::vector<platform::SqlResult>&) { ApplicationDataEvent::send(ApplicationDataEvent::DB_CREATED); },
+        [this](const platform::SqlError& error) { onCreationError(error); });
+}
+
+// The failed batch left nothing; the file goes too, so that the next start creates it again. The
+// service deletes it only when this run created it.
+void Database::onCreationError(const platform::SqlError& error) {
+    const std::string detail = "InitializeDatabaseBatch error : " + error.details();
+    _service.close([this, detail] {
+        _service.clear();
+        throw DatabaseError(detail);
+    });
+}
+
+// A file that is not a whole database of this application, or one of a later revision than this
+// program knows, is reported and left exactly as it is.
+void Database::checkExistingFile() {
+    _service.execute<SettingsVO>(
+        {CHECK_SETTINGS_ROW_SQL},
+        [](const SQLService::Rows<SettingsVO>& rows) {
+            if (!rows) throw DatabaseError("OpenDatabase error : the file has no settings row");
+            if (rows->front().dbRevision > DB_REVISION_NUMBER)
+                throw DatabaseError("OpenDatabase error : the file has the revision " +
+                                    std::to_string(rows->front().dbRevision) + ", later than this program's " +
+                                    std::to_string(DB_REVISION_NUMBER));
+            ApplicationDataEvent::send(ApplicationDataEvent::DB_INITIALIZED);
+        },
+        [](const platform::SqlError& error) { throw DatabaseError("OpenDatabase error : " + error.details()); });
+}

@@ -1,0 +1,121 @@
+#include "platform/sql/SqlConnection.hpp"
+
+#include <sqlite3.h>
+
+#include "platform/sql/SqlError.hpp"
+
+namespace platform {
+
+namespace {
+// Another process holding the file (a backup tool) gets this long before a statement gives up.
+constexpr int busyTimeoutMs = 5000;
+
+// Resets a statement after use, whatever way its run ends.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+void bind(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    const auto& storage = value.storage();
+    if (const auto* integer = std::get_if<int64_t>(&storage))
+        sqlite3_bind_int64(statement, index, *integer);
+    else if (const auto* real = std::get_if<double>(&storage))
+        sqlite3_bind_double(statement, index, *real);
+    else if (const auto* text = std::get_if<std::string>(&storage))
+        sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_null(statement, index);
+}
+
+SqlValue columnValue(sqlite3_stmt* statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_INTEGER:
+            return SqlValue(static_cast<int64_t>(sqlite3_column_int64(statement, index)));
+        case SQLITE_FLOAT:
+            return SqlValue(sqlite3_column_double(statement, index));
+        case SQLITE_NULL:
+            return SqlValue();
+        default: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+            return SqlValue(
+                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index))));
+        }
+    }
+}
+}  // namespace
+
+SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
+    const int flags = SQLITE_OPEN_NOMUTEX |
+                      (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const int code = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
+    if (code != SQLITE_OK) {
+        const std::string details = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        sqlite3_close_v2(_db);
+        throw SqlError(details, code);
+    }
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, busyTimeoutMs);
+}
+
+SqlConnection::~SqlConnection() {
+    for (auto& [text, statement] : _prepared) sqlite3_finalize(statement);
+    sqlite3_close_v2(_db);
+}
+
+void SqlConnection::fail(int code) const { throw SqlError(sqlite3_errmsg(_db), code); }
+
+sqlite3_stmt* SqlConnection::prepared(const SqlText& text) {
+    if (auto found = _prepared.find(text.view()); found != _prepared.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v3(_db, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (code != SQLITE_OK) fail(code);
+    if (!statement) throw SqlError("empty statement", SQLITE_MISUSE);
+    _prepared.emplace(text.view(), statement);
+    return statement;
+}
+
+SqlResult SqlConnection::run(const SqlStatement& entry) {
+    sqlite3_stmt* statement = prepared(entry.text);
+    ResetOnExit reset{statement};
+    for (const auto& [name, value] : entry.parameters) {
+        const int index = sqlite3_bind_parameter_index(statement, (":" + name).c_str());
+        if (index == 0) throw SqlError("no parameter :" + name + " in the statement", SQLITE_RANGE);
+        bind(statement, index, value);
+    }
+
+    const int64_t rowIdBefore = sqlite3_last_insert_rowid(_db);
+    SqlResult result;
+    SqlRows rows;
+    const int columnCount = sqlite3_column_count(statement);
+    int code;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (rows.columns.empty())
+            for (int index = 0; index < columnCount; ++index)
+                rows.columns.emplace_back(sqlite3_column_name(statement, index));
+        auto& values = rows.rows.emplace_back();
+        values.reserve(static_cast<size_t>(columnCount));
+        for (int index = 0; index < columnCount; ++index) values.push_back(columnValue(statement, index));
+    }
+    if (code != SQLITE_DONE) fail(sqlite3_extended_errcode(_db));
+
+    if (!rows.rows.empty()) result.data = std::move(rows);
+    if (!sqlite3_stmt_readonly(statement)) {
+        result.rowsAffected = sqlite3_changes64(_db);
+        // Only an insert moves the last row id; an update keeps reporting an earlier insert's.
+        if (const int64_t rowId = sqlite3_last_insert_rowid(_db); rowId != rowIdBefore) result.lastInsertRowID = rowId;
+    }
+    return result;
+}
+
+void SqlConnection::execute(const char* sql) {
+    const int code = sqlite3_exec(_db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) fail(sqlite3_extended_errcode(_db));
+}
+
+bool SqlConnection::inTransaction() const { return sqlite3_get_autocommit(_db) == 0; }
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/storage/StorageDirectory.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/package/Package.hpp"
+
+namespace platform {
+
+namespace {
+std::optional<std::filesystem::path>& configuredPath() {
+    static std::optional<std::filesystem::path> directory;
+    return directory;
+}
+
+std::filesystem::path fromEnvironment() {
+    if (const char* storage = std::getenv("TEMBREL_STORAGE_DIR"); storage && *storage) return storage;
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
+        return std::filesystem::path(dataHome) / "tembrel";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw PlatformError("no storage directory: neither XDG_DATA_HOME nor HOME is set");
+    return std::filesystem::path(home) / ".local" / "share" / "tembrel";
+}
+}  // namespace
+
+std::filesystem::path StorageDirectory::path() {
+    const auto directory = configuredPath() ? *configuredPath() : fromEnvironment();
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) return directory;
+
+    if (directory.has_parent_path()) std::filesystem::create_directories(directory.parent_path(), error);
+    if (error)
+        throw PlatformError("cannot create the storage directory " + directory.string() + ": " + error.message());
+    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
+        throw PlatformError("cannot create the storage directory " + directory.string() + ": " + std::strerror(errno));
+    return directory;
+}
+
+void StorageDirectory::setPath(std::optional<std::filesystem::path> directory) {
+    configuredPath() = std::move(directory);
+}
+
+}  // namespace platform

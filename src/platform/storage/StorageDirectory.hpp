@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// The application's storage directory, where the user's own files live. It is TEMBREL_STORAGE_DIR
+// when set, else $XDG_DATA_HOME/tembrel, else ~/.local/share/tembrel. It holds health data, so it is
+// created with mode 0700 (its missing parents with the usual mode); PlatformError when it cannot be.
+class StorageDirectory {
+public:
+    StorageDirectory() = delete;
+
+    // The directory, created when missing.
+    static std::filesystem::path path();
+    // Replaces the location (tests and tools); none restores the rule above.
+    static void setPath(std::optional<std::filesystem::path> directory);
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "services/SQLService.hpp"
+
+#include "platform/package/Package.hpp"
+#include "platform/storage/StorageDirectory.hpp"
+#include "platform/trace/Trace.hpp"
+
+namespace {
+std::unique_ptr<SQLService>& instance() {
+    static std::unique_ptr<SQLService> service;
+    return service;
+}
+
+std::filesystem::path databaseFileInStorage() {
+    try {
+        return platform::StorageDirectory::path() / SQLService::DATABASE_FILE_NAME;
+    } catch (const platform::PlatformError& error) {
+        // The statements then fail with the reason the file cannot be opened, and their callers
+        // report it; nothing is written anywhere else.
+        platform::Trace::error(error.what());
+        return std::filesystem::path("/nonexistent/tembrel") / SQLService::DATABASE_FILE_NAME;
+    }
+}
+}  // namespace
+
+SQLService& SQLService::getInstance() {
+    if (!instance()) {
+        auto file = databaseFileInStorage();
+        std::error_code error;
+        const bool exists = std::filesystem::exists(file, error) || error;
+        if (error) platform::Trace::error("cannot tell whether " + file.string() + " exists: " + error.message());
+        instance().reset(new SQLService(std::move(file), exists));
+    }
+    return *instance();
+}
+
+SQLService::SQLService(std::filesystem::path file, bool alreadyExists)
+    : _dbFileAlreadyExists(alreadyExists), _runner(std::move(file), MAX_READ_CONNECTIONS) {}
+
+SQLService::~SQLService() = default;
+
+void SQLService::execute(platform::SqlStatement statement, platform::SqlStatementRunner::QueryHandler onResult,
+                         ErrorHandler onError) {
+    _runner.query(std::move(statement), std::move(onResult), std::move(onError));
+}
+
+void SQLService::executeModify(platform::SqlBatch batch, DoneHandler onDone, ErrorHandler onError) {
+    _runner.batch(std::move(batch), std::move(onDone), std::move(onError));
+}
+
+void SQLService::close(std::function<void()> onClosed) { _runner.close(std::move(onClosed)); }
+
+bool SQLService::clear() {
+    const auto& file = _runner.file();
+    if (!_runner.createdFile()) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return true;
+        platform::Trace::error("kept " + file.string() + ": it was there before this run");
+        return false;
+    }
+    std::error_code error;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, error);
+    std::filesystem::remove(file, error);
+    if (error) platform::Trace::error("cannot delete " + file.string() + ": " + error.message());
+    return !error;
+}
+
+void SQLService::resetForTests() { instance().reset(); }

@@ -1,0 +1,245 @@
+// The database file: its creation in one transaction, its schema and default rows, the triggers,
+// and the check of a file that was already there.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "DataFixture.hpp"
+#include "SqliteFile.hpp"
+#include "database/Database.hpp"
+#include "services/SQLService.hpp"
+
+namespace data_tests {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class DatabaseTest : public DataFixture {
+protected:
+    void create() {
+        Database database("v1.4.1");
+        database.createDatabase();
+        settle();
+    }
+};
+
+TEST_F(DatabaseTest, NewFileGetsTablesTriggersAndDefaultRowsInOrder) {
+    create();
+    EXPECT_THAT(notices(), ElementsAre("DB_created"));
+    EXPECT_THAT(errorsShown(), IsEmpty());
+
+    SqliteFile file(databaseFile());
+    EXPECT_EQ(file.rows("SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY rowid"),
+              (std::vector<std::vector<std::string>>{
+                  {"table", "User_profile"},
+                  {"table", "User_settings"},
+                  {"table", "Pulse_measure"},
+                  {"table", "Settings"},
+                  {"trigger", "fkd_Pulse_measure_user_profile_id_User_profile_id"},
+                  {"trigger", "fkd_User_settings_user_profile_id_User_profile_id"},
+                  {"trigger", "fki_Pulse_measure_user_profile_id_User_profile_id"},
+                  {"trigger", "fki_User_settings_user_profile_id_User_profile_id"},
+                  {"trigger", "fku_Pulse_measure_user_profile_id_User_profile_id"},
+                  {"trigger", "fku_User_settings_user_profile_id_User_profile_id"},
+                  {"trigger", "idd_Settings_current_user_profile_id_User_profile_id"},
+                  {"trigger", "idi_Settings_current_user_profile_id_User_profile_id"},
+                  {"trigger", "idu_Settings_current_user_profile_id_User_profile_id"},
+                  {"trigger", "unique_settings_row"},
+              }));
+    EXPECT_EQ(file.rows("SELECT id, gender, isSynchronized, userProfileSet, userName, nortessaId, nortessaKey, "
+                        "typeof(nortessaKey) FROM User_profile"),
+              (std::vector<std::vector<std::string>>{{"1", "0", "0", "0", "user", "0", "0", "text"}}));
+    EXPECT_EQ(file.rows("SELECT id, beepWithPulse, smartMeasureMode, HRRest, HRMax, isHRMaxComputed, isHRRestFromDB, "
+                        "user_profile_id FROM User_settings"),
+              (std::vector<std::vector<std::string>>{{"1", "1", "1", "65", "175", "1", "1", "1"}}));
+    EXPECT_EQ(file.rows("SELECT * FROM Settings"),
+              (std::vector<std::vector<std::string>>{{"1", "1", "0", "0", "0", "0", "v1.4.1", "1"}}));
+    EXPECT_EQ(file.value("SELECT count(*) FROM Pulse_measure"), "0");
+    EXPECT_EQ(file.value("PRAGMA foreign_keys"), "0");
+
+    struct stat status {};
+    ASSERT_EQ(::stat(databaseFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(databaseFile().parent_path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+TEST_F(DatabaseTest, DefaultBirthDateIsThirtyFiveCalendarYearsBack) {
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    setenv("TZ", "Europe/Paris", 1);
+    tzset();
+    auto local = [](int year, int month, int day, int hour) {
+        std::tm fields{};
+        fields.tm_year = year - 1900;
+        fields.tm_mon = month - 1;
+        fields.tm_mday = day;
+        fields.tm_hour = hour;
+        fields.tm_isdst = -1;
+        return static_cast<double>(std::mktime(&fields)) * 1000.0;
+    };
+    EXPECT_EQ(Database::defaultDateOfBirth(local(2026, 12, 26, 10) + 123), local(1991, 12, 26, 10) + 123);
+    // Summer time now, winter time then does not move the time of day.
+    EXPECT_EQ(Database::defaultDateOfBirth(local(2026, 7, 1, 12)), local(1991, 7, 1, 12));
+    EXPECT_EQ(Database::defaultDateOfBirth(local(2024, 2, 29, 12)), local(1989, 3, 1, 12));
+    if (previous)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(DatabaseTest, ExistingFileIsAnnouncedAfterTheCallAndLeftUnchanged) {
+    create();
+    restart();
+    clearNotices();
+    const auto before = fileBytes(databaseFile());
+
+    Database database("v9.9");
+    database.createDatabase();
+    EXPECT_THAT(notices(), IsEmpty());
+    settle();
+    EXPECT_THAT(notices(), ElementsAre("DB_initialized"));
+    EXPECT_TRUE(fileBytes(databaseFile()) == before);
+}
+
+// A file that is there but is not a whole database of this application, or is of a later revision,
+// is reported and kept exactly as it was.
+TEST_F(DatabaseTest, UnusableExistingFileIsReportedAndKept) {
+    struct Case {
+        std::string name;
+        std::string sql;  // builds the file; empty leaves it empty
+        std::string bytes;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"empty", "", "", "OpenDatabase error : no such table: Settings"},
+        {"foreign", "",
+         "not a database at all, but long enough to be read as one............................"
+         "...............................................................................",
+         "OpenDatabase error : file is not a database"},
+        {"half-built", "CREATE TABLE Settings (id INTEGER PRIMARY KEY, dbRevision INTEGER)", "",
+         "OpenDatabase error : the file has no settings row"},
+        {"later revision",
+         "CREATE TABLE Settings (id INTEGER PRIMARY KEY, dbRevision INTEGER); INSERT INTO Settings VALUES (1, 2)", "",
+         "OpenDatabase error : the file has the revision 2, later than this program's 1"},
+    };
+    for (const auto& testCase : cases) {
+        restart();
+        std::filesystem::create_directories(databaseFile().parent_path());
+        std::filesystem::remove(databaseFile());
+        if (!testCase.sql.empty())
+            SqliteFile(databaseFile()).exec(testCase.sql);
+        else
+            storage.write("tembrel/TmbrelDatabase.db", testCase.bytes);
+        const auto before = fileBytes(databaseFile());
+        restart();
+        clearNotices();
+
+        Database database("v1.4.1");
+        database.createDatabase();
+        settle();
+        EXPECT_THAT(notices(), IsEmpty()) << testCase.name;
+        ASSERT_FALSE(errorsShown().empty()) << testCase.name;
+        EXPECT_EQ(errorsShown().back(), databaseErrorText(testCase.detail)) << testCase.name;
+        EXPECT_TRUE(fileBytes(databaseFile()) == before) << testCase.name;
+    }
+}
+
+TEST_F(DatabaseTest, FailedCreationLeavesNoFileAndNoNotice) {
+    SQLService::getInstance().runner().setFaultInjector(
+        [](const platform::SqlStatement& statement) -> std::optional<platform::SqlError> {
+            if (statement.text.view() == Database::CREATE_SETTINGS_DEFAULT_SQL.view())
+                return platform::SqlError("database or disk is full", SQLITE_FULL);
+            return std::nullopt;
+        });
+    create();
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(errorsShown(),
+                ElementsAre(databaseErrorText("InitializeDatabaseBatch error : database or disk is full")));
+    EXPECT_FALSE(std::filesystem::exists(databaseFile()));
+    EXPECT_FALSE(std::filesystem::exists(databaseFile().string() + "-journal"));
+}
+
+// The file appears between the start and the creation (another instance of the application): the
+// creation fails on the existing table, and the other instance's file is not deleted.
+TEST_F(DatabaseTest, FailedCreationNeverDeletesAFileItDidNotCreate) {
+    SQLService::getInstance();
+    SqliteFile(databaseFile())
+        .exec("CREATE TABLE User_profile (id INTEGER PRIMARY KEY); INSERT INTO User_profile VALUES (7)");
+    const auto before = fileBytes(databaseFile());
+
+    create();
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(errorsShown(),
+                ElementsAre(databaseErrorText("InitializeDatabaseBatch error : table User_profile already exists")));
+    EXPECT_TRUE(fileBytes(databaseFile()) == before);
+}
+
+// Each trigger refuses its change with its own text, and the whole batch around it is undone. Profile
+// 1 is held by the settings row (and more), profile 2 only by a measure, profile 3 only by user settings.
+TEST_F(DatabaseTest, TriggersRefuseWithTheirTextAndUndoTheBatch) {
+    create();
+    SqliteFile(databaseFile())
+        .exec(
+            "INSERT INTO User_profile (dateOfBirth, nortessaId, nortessaKey) VALUES (0, 0, 0);"
+            "INSERT INTO User_profile (dateOfBirth, nortessaId, nortessaKey) VALUES (0, 0, 0);"
+            "INSERT INTO Pulse_measure (timestamp, HRValue, user_profile_id) VALUES (1, 60, 2);"
+            "INSERT INTO User_settings (user_profile_id) VALUES (3);");
+    struct Case {
+        platform::SqlBatch offending;
+        std::string message;
+    };
+    const std::string foreignKeyDelete = "delete on table \"User_profile\" violates foreign key constraint";
+    const Case cases[] = {
+        {{{"DELETE FROM User_profile WHERE id = 2"}}, foreignKeyDelete},
+        {{{"DELETE FROM User_profile WHERE id = 3"}}, foreignKeyDelete},
+        {{{"DELETE FROM User_profile WHERE id = 1"}},
+         "delete on table \"User_profile\" violates currentUserProfileId constraint"},
+        {{{"INSERT INTO Pulse_measure (timestamp, HRValue, user_profile_id) VALUES (2, 61, 99)"}},
+         "insert on table \"Pulse_measure\" violates foreign key constraint"},
+        {{{"INSERT INTO User_settings (user_profile_id) VALUES (99)"}},
+         "insert on table \"User_settings\" violates foreign key constraint"},
+        {{{"UPDATE Pulse_measure SET user_profile_id = 99"}},
+         "update on table \"Pulse_measure\" violates foreign key constraint"},
+        {{{"UPDATE User_settings SET user_profile_id = 99 WHERE id = 1"}},
+         "update on table \"User_settings\" violates foreign key constraint"},
+        // With the row of id 1 renumbered, only the reference check stands in the way.
+        {{{"UPDATE Settings SET id = 2"},
+          {"INSERT INTO Settings (currentUserProfileId, version, dbRevision) VALUES (99, 'v', 1)"}},
+         "insert on table \"Settings\" violates currentUserProfileId constraint"},
+        {{{"UPDATE Settings SET currentUserProfileId = 99"}},
+         "update on table \"Settings\" violates currentUserProfileId constraint"},
+        {{{"INSERT INTO Settings (currentUserProfileId, version, dbRevision) VALUES (1, 'v', 1)"}},
+         "settings table can not contains more than a row"},
+    };
+    const std::string everything = "SELECT * FROM User_profile, User_settings, Pulse_measure, Settings";
+    const auto before = SqliteFile(databaseFile()).rows(everything);
+    for (const auto& testCase : cases) {
+        platform::SqlBatch batch = {{"UPDATE Pulse_measure SET comment = 'changed'"}};
+        batch.insert(batch.end(), testCase.offending.begin(), testCase.offending.end());
+        std::string failure;
+        SQLService::getInstance().executeModify(std::move(batch), {},
+                                                [&](const platform::SqlError& error) { failure = error.details(); });
+        settle();
+        EXPECT_EQ(failure, testCase.message);
+        EXPECT_TRUE(SqliteFile(databaseFile()).rows(everything) == before) << testCase.message;
+    }
+}
+
+TEST_F(DatabaseTest, SecondUserSettingsOfAProfileBreaksTheUniqueConstraint) {
+    create();
+    int code = 0;
+    SQLService::getInstance().executeModify({{"INSERT INTO User_settings (user_profile_id) VALUES (1)"}}, {},
+                                            [&](const platform::SqlError& error) { code = error.code(); });
+    settle();
+    EXPECT_EQ(code, SQLITE_CONSTRAINT_UNIQUE);
+}
+
+}  // namespace
+}  // namespace data_tests

@@ -1,0 +1,211 @@
+// The statement runner on real files: binding, rows, batches and their transactions, request order,
+// and the hand-over of every outcome to the loop.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include "SqliteFile.hpp"
+#include "platform/runtime/VirtualRuntime.hpp"
+#include "platform/sql/SqlStatementRunner.hpp"
+#include "support/TempDir.hpp"
+
+namespace data_tests {
+namespace {
+
+using platform::SqlBatch;
+using platform::SqlError;
+using platform::SqlResult;
+using platform::SqlStatementRunner;
+using ::testing::ElementsAre;
+
+class SqlStatementRunnerTest : public ::testing::Test {
+protected:
+    SqlStatementRunnerTest() : file(folder.path() / "test.db"), runner(file) {}
+
+    void settle() {
+        for (;;) {
+            runner.waitUntilIdle();
+            const auto served = runner.requestsServed();
+            loop.runUntilIdle();
+            runner.waitUntilIdle();
+            if (runner.requestsServed() == served) return;
+        }
+    }
+
+    // Runs a batch to its end and gives its error text, or "done".
+    std::string runBatch(SqlBatch batch) {
+        std::string outcome = "nothing";
+        runner.batch(
+            std::move(batch), [&](const std::vector<SqlResult>&) { outcome = "done"; },
+            [&](const SqlError& error) { outcome = error.details(); });
+        settle();
+        return outcome;
+    }
+
+    void createTable() {
+        ASSERT_EQ(
+            runBatch({{"CREATE TABLE item (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, size INTEGER)"}}),
+            "done");
+    }
+
+    int64_t count() { return std::stoll(SqliteFile(file).value("SELECT count(*) FROM item")); }
+
+    platform::VirtualRuntime loop;
+    testing_support::TempDir folder;
+    std::filesystem::path file;
+    SqlStatementRunner runner;
+};
+
+TEST_F(SqlStatementRunnerTest, FirstBatchCreatesTheFileForItsOwnerOnly) {
+    EXPECT_FALSE(std::filesystem::exists(file));
+    createTable();
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_TRUE(runner.createdFile());
+}
+
+TEST_F(SqlStatementRunnerTest, QueryOnAMissingFileFailsWithTheEnginesText) {
+    std::string failure;
+    runner.query({"SELECT 1"}, {}, [&](const SqlError& error) { failure = error.details(); });
+    settle();
+    EXPECT_EQ(failure, "unable to open database file");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(SqlStatementRunnerTest, BindsNamedParametersAndReadsRowsByColumn) {
+    createTable();
+    ASSERT_EQ(runBatch({{"INSERT INTO item (name, size) VALUES (:name, :size)",
+                         {{"name", "it's; DROP TABLE item;--"}, {"size", 3}}},
+                        {"INSERT INTO item (name, size) VALUES (:name, :size)", {{"name", "b"}, {"size", 2.5}}}}),
+              "done");
+
+    std::optional<SqlResult> found;
+    runner.query({"SELECT name, size FROM item WHERE id = :id", {{"id", 1}}},
+                 [&](const SqlResult& result) { found = result; }, {});
+    settle();
+    ASSERT_TRUE(found && found->data);
+    EXPECT_THAT(found->data->columns, ElementsAre("name", "size"));
+    ASSERT_EQ(found->data->rows.size(), 1u);
+    EXPECT_EQ(found->data->rows[0][0], platform::SqlValue("it's; DROP TABLE item;--"));
+    EXPECT_EQ(found->data->rows[0][1], platform::SqlValue(3));
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(SqlStatementRunnerTest, QueryWithoutMatchGivesNoRowList) {
+    createTable();
+    bool called = false;
+    runner.query({"SELECT * FROM item WHERE id = :id", {{"id", 99}}},
+                 [&](const SqlResult& result) {
+                     called = true;
+                     EXPECT_FALSE(result.data.has_value());
+                 },
+                 {});
+    settle();
+    EXPECT_TRUE(called);
+}
+
+TEST_F(SqlStatementRunnerTest, UnknownParameterNameIsRefused) {
+    createTable();
+    EXPECT_EQ(runBatch({{"INSERT INTO item (name) VALUES (:name)", {{"nmae", "x"}}}}),
+              "no parameter :nmae in the statement");
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(SqlStatementRunnerTest, BatchOfInsertsGivesEachItsOwnRowId) {
+    createTable();
+    std::vector<int64_t> rowIds;
+    runner.batch({{"INSERT INTO item (name) VALUES ('a')"},
+                  {"INSERT INTO item (name) VALUES ('b')"},
+                  {"UPDATE item SET size = 1"},
+                  {"INSERT INTO item (name) VALUES ('c')"}},
+                 [&](const std::vector<SqlResult>& results) {
+                     for (const auto& result : results) rowIds.push_back(result.lastInsertRowID);
+                 },
+                 {});
+    settle();
+    EXPECT_THAT(rowIds, ElementsAre(1, 2, 0, 3));
+}
+
+// The second statement of three fails in each of the ways a statement can: an ordinary constraint,
+// a trigger that aborts, and a trigger whose RAISE(ROLLBACK) has already ended the transaction.
+TEST_F(SqlStatementRunnerTest, FailingBatchCallsOnlyTheErrorHandlerOnceAndKeepsNothing) {
+    createTable();
+    SqliteFile(file).exec(
+        "CREATE TRIGGER abort_big BEFORE INSERT ON item WHEN NEW.size = 100 BEGIN SELECT RAISE(ABORT, 'too big'); END;"
+        "CREATE TRIGGER rollback_huge BEFORE INSERT ON item WHEN NEW.size = 1000 BEGIN SELECT RAISE(ROLLBACK, 'far too "
+        "big'); END;");
+    const std::pair<int, std::string> cases[] = {
+        {-1, "NOT NULL constraint failed: item.name"}, {100, "too big"}, {1000, "far too big"}};
+    for (const auto& [size, message] : cases) {
+        int doneCalls = 0;
+        std::vector<std::string> errors;
+        platform::SqlParameters second = {{"size", size}};
+        if (size != -1)
+            second["name"] = "second";
+        else
+            second["name"] = platform::SqlValue();
+        runner.batch(
+            {{"INSERT INTO item (name) VALUES ('first')"},
+             {"INSERT INTO item (name, size) VALUES (:name, :size)", second},
+             {"INSERT INTO item (name) VALUES ('third')"}},
+            [&](const std::vector<SqlResult>&) { ++doneCalls; },
+            [&](const SqlError& error) { errors.push_back(error.details()); });
+        settle();
+        EXPECT_EQ(doneCalls, 0) << message;
+        EXPECT_THAT(errors, ElementsAre(message));
+        EXPECT_EQ(count(), 0) << message;
+    }
+    // The write connection is still usable after each failure.
+    EXPECT_EQ(runBatch({{"INSERT INTO item (name) VALUES ('after')"}}), "done");
+}
+
+TEST_F(SqlStatementRunnerTest, InjectedFaultStopsTheBatchLikeAFailingDisk) {
+    createTable();
+    runner.setFaultInjector([](const platform::SqlStatement& statement) -> std::optional<SqlError> {
+        if (statement.text.view().find("'b'") != std::string_view::npos)
+            return SqlError("disk I/O error", SQLITE_IOERR);
+        return std::nullopt;
+    });
+    EXPECT_EQ(runBatch({{"INSERT INTO item (name) VALUES ('a')"}, {"INSERT INTO item (name) VALUES ('b')"}}),
+              "disk I/O error");
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(SqlStatementRunnerTest, HandlersRunOnTheLoopInRequestOrderAndQueriesWaitForEarlierBatches) {
+    createTable();
+    std::vector<std::string> log;
+    runner.batch({{"INSERT INTO item (name) VALUES ('a')"}, {"INSERT INTO item (name) VALUES ('b')"}},
+                 [&](const std::vector<SqlResult>&) { log.push_back("batch"); }, {});
+    runner.query({"SELECT count(*) AS n FROM item"},
+                 [&](const SqlResult& result) {
+                     log.push_back("query saw " + std::to_string(*result.data->rows[0][0].asInteger()));
+                 },
+                 {});
+    runner.batch({{"DELETE FROM item"}}, [&](const std::vector<SqlResult>&) { log.push_back("delete"); }, {});
+    runner.query({"SELECT count(*) AS n FROM item"},
+                 [&](const SqlResult& result) {
+                     log.push_back("query saw " + std::to_string(*result.data->rows[0][0].asInteger()));
+                 },
+                 {});
+    runner.waitUntilIdle();
+    EXPECT_TRUE(log.empty());  // nothing runs until the loop does
+    settle();
+    EXPECT_THAT(log, ElementsAre("batch", "query saw 2", "delete", "query saw 0"));
+}
+
+TEST_F(SqlStatementRunnerTest, CloseWaitsForEarlierWorkAndLaterRequestsOpenAgain) {
+    createTable();
+    std::vector<std::string> log;
+    runner.batch({{"INSERT INTO item (name) VALUES ('a')"}},
+                 [&](const std::vector<SqlResult>&) { log.push_back("insert"); }, {});
+    runner.close([&] { log.push_back("closed"); });
+    runner.query({"SELECT name FROM item"},
+                 [&](const SqlResult& result) { log.push_back(*result.data->rows[0][0].asText()); }, {});
+    settle();
+    EXPECT_THAT(log, ElementsAre("insert", "closed", "a"));
+}
+
+}  // namespace
+}  // namespace data_tests
