@@ -37,11 +37,20 @@ MessagePopUp::State& MessagePopUp::state() {
     return instance;
 }
 
-void MessagePopUp::setUp(const std::optional<platform::XmlList>& translations) {
+void MessagePopUp::setStage(std::shared_ptr<IMessagePopUpView> view) { state().view = std::move(view); }
+
+void MessagePopUp::setUp(const std::optional<platform::XmlList>& translations,
+                         const std::optional<platform::XmlList>& viewSettings) {
     if (state().setUp)
         throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED, "MessagePopUp can be setup only once!");
     if (!translations)
         throw MessagePopUpError(ErrorManager::MISSING_PARAMETER, "MessagePopUp translation XML is missing");
+    if (viewSettings && !viewSettings->empty()) {
+        if (!state().view)
+            throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED,
+                                    "Stage property must be setup first using MessagePopUp.setStage()");
+        state().view->setUp(*viewSettings);
+    }
 
     MessagePopUpTranslations read = state().texts;
     for (const auto& [name, field] : requiredTexts()) {
@@ -72,11 +81,25 @@ void MessagePopUp::displayTextField(const std::shared_ptr<const Message>& messag
     ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::DISPLAY_TEXTFIELD, message, x, y));
 }
 
-void MessagePopUp::close() { state().current.reset(); }
+void MessagePopUp::close() {
+    if (const auto view = state().view; view && (view->isSetUp() || view->hasStage())) view->close();
+    state().current.reset();
+}
+
+platform::DisplayObjectContainer& MessagePopUp::popUpContainer() {
+    if (!state().setUp)
+        throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED,
+                                "MessagePopUp must be setup first using MessagePopUp.setUp()");
+    if (!state().view || !state().view->isSetUp())
+        throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED,
+                                "MessagePopUpView must be setup first using MessagePopUpView.setUp()");
+    return state().view->popUpContainer();
+}
 
 std::string MessagePopUp::toString() {
     const auto& texts = state().texts;
-    std::string summary = "-------------- MessagePopUp tanslations summary-----------\n";
+    std::string summary = state().view ? state().view->toString() : "MessagePopUpView is not set up\n";
+    summary += "-------------- MessagePopUp tanslations summary-----------\n";
     for (const auto& [name, field] : requiredTexts()) summary += std::string(name) + ": " + texts.*field + "\n";
     summary += "closeBtnLabel: " + texts.closeBtnLabel + "\n";
     if (const auto& current = state().current) {
