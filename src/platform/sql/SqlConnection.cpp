@@ -90,12 +90,16 @@ SqlResult SqlConnection::run(const SqlStatement& entry) {
     const int64_t rowIdBefore = sqlite3_last_insert_rowid(_db);
     SqlResult result;
     SqlRows rows;
-    const int columnCount = sqlite3_column_count(statement);
+    int columnCount = 0;
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (rows.columns.empty())
+        // Counted after the first step: a schema change since the statement was prepared (a new
+        // column) makes SQLite prepare it again during that step, and "*" then names more columns.
+        if (rows.columns.empty()) {
+            columnCount = sqlite3_column_count(statement);
             for (int index = 0; index < columnCount; ++index)
                 rows.columns.emplace_back(sqlite3_column_name(statement, index));
+        }
         auto& values = rows.rows.emplace_back();
         values.reserve(static_cast<size_t>(columnCount));
         for (int index = 0; index < columnCount; ++index) values.push_back(columnValue(statement, index));
