@@ -4,6 +4,7 @@
 #include "healthsensors/veltrin/sensors/WebCameraSensor.hpp"
 #include "platform/camera/SyntheticCamera.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
+#include "support/DefaultCamera.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,13 @@ namespace {
 class RuntimeCameraSensor : public ::testing::Test {
 protected:
     void useCamera(std::shared_ptr<platform::Camera> camera) {
-        platform::Camera::setDefaultProvider([camera] { return camera; });
+        _defaultCamera = std::make_unique<testing_support::DefaultCamera>(std::move(camera));
     }
-    void TearDown() override { platform::Camera::setDefaultProvider({}); }
 
     VirtualRuntime runtime;
+
+private:
+    std::unique_ptr<testing_support::DefaultCamera> _defaultCamera;
 };
 
 TEST_F(RuntimeCameraSensor, WithoutACameraConnectionFailsAndNothingElseHappens) {
