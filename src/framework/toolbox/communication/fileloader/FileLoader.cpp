@@ -11,6 +11,8 @@
 namespace {
 const std::string progressMessageId = "LoadingProgress";
 const std::string invalidParameters = "One or more constructor parameters are not valid! - ";
+// A file over HTTP that has not arrived by then counts as an I/O failure.
+constexpr uint32_t httpTimeoutMs = 30000;
 }  // namespace
 
 const platform::Event FileLoader::FILE_LOADING_COMPLETED_EVENT("fileLoadingCompleted", true);
@@ -27,7 +29,7 @@ FileLoader::FileLoader(const std::optional<std::string>& url, bool isHttpRequest
         if (auto reason = platform::HttpTransport::checkUrl(_path))
             throw FileLoaderError(ErrorManager::INVALID_PARAMETER, invalidParameters + *reason);
         platform::Trace::line("FileLoader: requesting " + _path);
-        platform::HttpRequest request{platform::HttpRequest::Method::Get, _path, "", 30000};
+        platform::HttpRequest request{platform::HttpRequest::Method::Get, _path, "", httpTimeoutMs};
         _transfer = std::make_unique<platform::HttpTransport>(
             std::move(request),
             [this](const platform::HttpResponse& response) {
