@@ -10,7 +10,9 @@
 #include "framework/appconfig/AppLocaleEnum.hpp"
 #include "framework/appconfig/AppPlateformOSEnum.hpp"
 #include "framework/errormanager/ErrorManager.hpp"
+#include "framework/gui/messagepopup/IMessagePopUpView.hpp"
 #include "framework/gui/messagepopup/MessagePopUp.hpp"
+#include "framework/toolbox/communication/skinloader/SkinLoader.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/SystemInformation.hpp"
 
@@ -152,12 +154,16 @@ TEST(AppConfigSetUp, TheMachineReportsItsOwnOperatingSystemAndALocalPackage) {
     EXPECT_TRUE(platform::SystemInformation::loadUrl().starts_with("file://"));
 }
 
-TEST(AppConfigSetUp, AProgramLoadedOverHttpIsRefused) {
+TEST(AppConfigSetUp, PageParametersExistOnlyForAProgramLoadedFromAWebServer) {
     SetUpHarness harness;
-    platform::SystemInformation::setOverrides({.loadUrl = "https://example.org/app.swf", .systemLanguage = "en"});
-    EXPECT_THROW(startSetUp(harness), AppConfigError);
-    EXPECT_EQ(AppConfig::applicationDomainType(), AppDomainTypeEnum::WEB_SERVER);
-    EXPECT_TRUE(harness.filesRead().empty());
+    EXPECT_THROW(AppConfig::getPageParameterValue("locale"), AppConfigError);
+    startSetUp(harness);
+    try {
+        AppConfig::getPageParameterValue("locale", "fr_FR");
+        FAIL() << "a page parameter in the local domain";
+    } catch (const AppConfigError& error) {
+        EXPECT_EQ(error.errorID(), ErrorManager::COMMAND_NOT_AUTHORIZED);
+    }
 }
 
 struct Mutation {
@@ -368,6 +374,64 @@ TEST(AppConfigLocale, TheSystemLanguageComesFromTheLocaleName) {
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(platform::SystemInformation::languageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace config_tests
+
+namespace config_tests {
+namespace {
+
+// A drawn pop-up view that records its set-up.
+class RecordingPopUpView : public IMessagePopUpView {
+public:
+    void setUp(const platform::XmlList& settings) override { setUpWith = settings.first().child("closeBtn").attribute("classId"); }
+    void close() override {}
+    bool isSetUp() const override { return !setUpWith.empty(); }
+    bool hasStage() const override { return true; }
+    platform::DisplayObjectContainer& popUpContainer() override { throw std::logic_error("not drawn in tests"); }
+    std::string toString() const override { return "RecordingPopUpView"; }
+    std::string setUpWith;
+};
+
+TEST(AppConfigPopUpView, OnADesktopTheDrawnViewGetsTheCommonSkinSettings) {
+    SetUpHarness harness;
+    auto view = std::make_shared<RecordingPopUpView>();
+    int made = 0;
+    AppConfig::setPopUpViewMaker([&](platform::Stage&) {
+        ++made;
+        return view;
+    });
+    SkinLoader::addBuiltInModule("skins/common.swf");
+    harness.package.edit(configFile, "<context>MOBILE</context>", "<context>DESKTOP_RUNTIME</context>");
+    harness.package.edit(configFile, "<resources>",
+                         "<resources><commonGuiSkin filepath=\"skins/common.swf\"/>"
+                         "<commonGuiSkinSettings filepath=\"skins/common.xml\"/>");
+    harness.package.write("skins/common.xml", "<skin><messagePopUp><closeBtn classId=\"CloseButton\"/></messagePopUp></skin>");
+    AppConfig::setUp(&harness.runtime.stage(), "Tembrel_config", "v1.4.1", false);
+    harness.settle();
+    SkinLoader::removeBuiltInModule("skins/common.swf");
+    AppConfig::setPopUpViewMaker({});
+
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(view->setUpWith, "CloseButton");
+    EXPECT_THAT(harness.filesRead(), ElementsAre(configFile, "skins/common.xml", "languages/MobileApps_en_EN.xml",
+                                                 "languages/Tembrel_en_EN.xml"));
+    EXPECT_THAT(harness.stageEvents(), ElementsAre("AppConfigSetupCompleted"));
+}
+
+TEST(AppConfigPopUpView, ThePhoneAsksForNoDrawnView) {
+    SetUpHarness harness;
+    int made = 0;
+    AppConfig::setPopUpViewMaker([&](platform::Stage&) {
+        ++made;
+        return std::make_shared<RecordingPopUpView>();
+    });
+    startSetUp(harness);
+    harness.settle();
+    AppConfig::setPopUpViewMaker({});
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(AppConfig::isSetUp());
 }
 
 }  // namespace

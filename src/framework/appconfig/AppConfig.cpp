@@ -10,6 +10,9 @@
 #include "framework/errormanager/ErrorEnvironment.hpp"
 #include "framework/gui/messagepopup/MessagePopUp.hpp"
 #include "framework/toolbox/communication/fileloader/FileLoader.hpp"
+#include "framework/toolbox/communication/httpclient/HttpClient.hpp"
+#include "framework/toolbox/communication/httpclient/HttpClientEvents.hpp"
+#include "framework/toolbox/communication/httpclient/UrlVariables.hpp"
 #include "framework/toolbox/communication/skinloader/SkinLoader.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/SystemInformation.hpp"
@@ -43,6 +46,9 @@ struct State {
     std::optional<platform::XmlDocument> commonTranslationsXml;
     std::optional<platform::XmlDocument> translationsXml;
     std::optional<platform::XmlDocument> guiSkinSettingsXml;
+    HttpVariables pageParameters;
+    bool pageParametersLoaded = false;
+    bool popUpViewHandedOver = false;
     bool started = false;
     bool setUp = false;
     // The loader of the running step; the next step replaces it from inside its completion, which
@@ -55,6 +61,11 @@ State& state() {
     return instance;
 }
 
+AppConfig::PopUpViewMaker& popUpViewMaker() {
+    static AppConfig::PopUpViewMaker maker;
+    return maker;
+}
+
 void requireSetUp() {
     if (!state().setUp) throw AppConfigError(ErrorManager::COMMAND_NOT_AUTHORIZED, notSetUp);
 }
@@ -65,6 +76,22 @@ platform::XmlList resource(const std::string& name) { return mainSection().child
 
 bool isMobile() { return state().context == AppContextEnum::MOBILE; }
 
+bool isWebServer() { return state().domainType == AppDomainTypeEnum::WEB_SERVER; }
+
+std::string page(const std::string& name) { return AppConfig::getPageParameterValue(name); }
+
+// The file an element names: by its filepath in the package, or, loaded from a web server, by its
+// filename under the base URL of a page parameter.
+std::string namedFile(const platform::XmlList& element) {
+    return element.attribute(isWebServer() ? "filename" : "filepath");
+}
+
+std::string translationsAddress(const platform::XmlList& element) {
+    if (isWebServer()) return page("urlTranslations") + element.attribute("filename");
+    return element.attribute("filedir") + element.attribute("filename") + "_" + AppLocaleEnum::toString(state().locale) +
+           ".xml";
+}
+
 platform::XmlDocument parsed(const std::string& path, const std::string& text) {
     std::string reason;
     auto document = platform::XmlDocument::parse(text, &reason);
@@ -72,14 +99,25 @@ platform::XmlDocument parsed(const std::string& path, const std::string& text) {
     return std::move(*document);
 }
 
-// Reads one packaged file and hands its parsed document to the next step.
-void load(const std::string& path, std::function<void(platform::XmlDocument)> next) {
-    platform::Trace::line("AppConfig: loading " + path);
-    auto loader = std::make_unique<FileLoader>(path);
+// Reads one file, from the package or from the web server the application came from, and hands its
+// parsed document to the next step.
+void load(const std::string& address, std::function<void(platform::XmlDocument)> next) {
+    platform::Trace::line("AppConfig: loading " + address);
+    if (isWebServer()) {
+        auto client = std::make_unique<HttpClient>(address, std::nullopt, "text", HttpClient::THROW_ERROR_HANDLER);
+        HttpClient* raw = client.get();
+        raw->addEventListener(HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT.type(),
+                              [raw, address, next = std::move(next)](const platform::Event&) {
+                                  next(parsed(address, raw->responseText()));
+                              });
+        state().currentLoader = std::move(client);
+        return;
+    }
+    auto loader = std::make_unique<FileLoader>(address);
     FileLoader* raw = loader.get();
     raw->addEventListener(FileLoader::FILE_LOADING_COMPLETED_EVENT.type(),
-                          [raw, path, next = std::move(next)](const platform::Event&) {
-                              next(parsed(path, raw->getFileData()));
+                          [raw, address, next = std::move(next)](const platform::Event&) {
+                              next(parsed(address, raw->getFileData()));
                           });
     state().currentLoader = std::move(loader);
 }
@@ -128,11 +166,15 @@ void loadSkin(const std::string& path, const std::string& failureText, std::func
     state().currentLoader = std::move(loader);
 }
 
+std::string skinAddress(const platform::XmlList& skin) {
+    return isWebServer() ? page("urlSkins") + skin.attribute("filename") : skin.attribute("filepath");
+}
+
 void applicationSkinStep() {
     const auto skin = resource("guiSkin");
-    if (!skin.attribute("filepath").empty()) {
+    if (!namedFile(skin).empty()) {
         if (isMobile()) refuseSkinModule("Application gui");
-        loadSkin(skin.attribute("filepath"), "Application gui skin loading error. ", applicationTranslationsStep);
+        loadSkin(skinAddress(skin), "Application gui skin loading error. ", applicationTranslationsStep);
     } else if (isMobile() || skin.attribute("filename").empty()) {
         applicationTranslationsStep();
     } else {
@@ -146,12 +188,16 @@ void commonTranslationsStep() {
     const auto fileDir = translations.attribute("filedir");
     if (fileName.empty())
         throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Common gui translations file name cannot be empty.");
-    if (fileDir.empty())
+    if (fileDir.empty() && !isWebServer())
         throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Common gui translations file dir cannot be empty.");
-    load(fileDir + fileName + "_" + AppLocaleEnum::toString(state().locale) + ".xml", [](platform::XmlDocument document) {
+    load(translationsAddress(translations), [](platform::XmlDocument document) {
         state().commonTranslationsXml = std::move(document);
+        // Outside the phone the common skin settings hold the drawn view's own settings.
+        std::optional<platform::XmlList> viewSettings;
+        if (state().popUpViewHandedOver && !isMobile() && state().commonSkinSettingsXml)
+            viewSettings = state().commonSkinSettingsXml->root().children("messagePopUp");
         try {
-            MessagePopUp::setUp(state().commonTranslationsXml->root().children("messagePopUp"));
+            MessagePopUp::setUp(state().commonTranslationsXml->root().children("messagePopUp"), viewSettings);
         } catch (const ErrorManager& error) {
             // The pop-up's own errors are not shown as pop-ups; this one must be, or the start-up
             // would stop without a word.
@@ -163,10 +209,12 @@ void commonTranslationsStep() {
 
 void commonSkinSettingsStep() {
     if (isMobile()) return commonTranslationsStep();
-    const auto path = resource("commonGuiSkinSettings").attribute("filepath");
-    if (path.empty())
-        throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Common gui skin settings file path cannot be empty.");
-    load(path, [](platform::XmlDocument document) {
+    const auto settings = resource("commonGuiSkinSettings");
+    if (namedFile(settings).empty())
+        throw AppConfigError(ErrorManager::MISSING_PARAMETER, isWebServer()
+                                                                  ? "Common gui skin settings file name cannot be empty."
+                                                                  : "Common gui skin settings file path cannot be empty.");
+    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings), [](platform::XmlDocument document) {
         state().commonSkinSettingsXml = std::move(document);
         commonTranslationsStep();
     });
@@ -180,10 +228,10 @@ bool skinSettingsTestPasses() {
 }
 
 void chooseFirstResourceStep() {
-    const auto commonSkinPath = resource("commonGuiSkin").attribute("filepath");
-    if (!commonSkinPath.empty()) {
+    const auto skin = resource("commonGuiSkin");
+    if (!namedFile(skin).empty()) {
         if (isMobile()) refuseSkinModule("Common gui");
-        loadSkin(commonSkinPath, "Common gui skin loading error. ", commonSkinSettingsStep);
+        loadSkin(skinAddress(skin), "Common gui skin loading error. ", commonSkinSettingsStep);
     } else if (isMobile() && skinSettingsTestPasses()) {
         commonSkinSettingsStep();
     } else {
@@ -196,17 +244,16 @@ void applicationTranslationsStep() {
     const auto fileName = translations.attribute("filename");
     if (fileName.empty())
         throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Application translations file name cannot be empty.");
-    load(translations.attribute("filedir") + fileName + "_" + AppLocaleEnum::toString(state().locale) + ".xml",
-         [](platform::XmlDocument document) {
+    load(translationsAddress(translations), [](platform::XmlDocument document) {
              state().translationsXml = std::move(document);
              applicationSkinSettingsStep();
          });
 }
 
 void applicationSkinSettingsStep() {
-    const auto path = resource("guiSkinSettings").attribute("filepath");
-    if (path.empty()) return endStep();
-    load(path, [](platform::XmlDocument document) {
+    const auto settings = resource("guiSkinSettings");
+    if (namedFile(settings).empty()) return endStep();
+    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings), [](platform::XmlDocument document) {
         state().guiSkinSettingsXml = std::move(document);
         endStep();
     });
@@ -239,6 +286,7 @@ void configurationStep(platform::XmlDocument document) {
                              "The framework version in configuration file does not match the current framework "
                              "version!");
 
+    if (isWebServer()) return chooseFirstResourceStep();
     const int context = AppContextEnum::getId(item("context"));
     const int deviceType = AppDeviceTypeEnum::getId(item("deviceType"));
     if (context == -1)
@@ -261,6 +309,32 @@ void configurationStep(platform::XmlDocument document) {
     chooseFirstResourceStep();
 }
 
+// The parameters the hosting page gives the application, as the query of the URL it was loaded from.
+// They decide the environment and the locale; the context is then a browser plug-in on a large screen.
+void readPageParameters(const std::string& loadUrl) {
+    auto& current = state();
+    const auto query = loadUrl.find('?');
+    if (query != std::string::npos && query + 1 < loadUrl.size()) {
+        std::string reason;
+        auto parameters = UrlVariables::decode(loadUrl.substr(query + 1, loadUrl.find('#') - query - 1), &reason);
+        if (!parameters)
+            throw AppConfigError(ErrorManager::IO_ERROR, "The page parameters cannot be read: " + reason);
+        current.pageParameters = std::move(*parameters);
+    }
+    current.pageParametersLoaded = true;
+    current.context = AppContextEnum::BROWSER_PLUGIN;
+    current.deviceType = AppDeviceTypeEnum::LARGE_SCREEN;
+
+    const auto environment = page("environment");
+    if (AppEnvEnum::getId(environment) == -1)
+        throw AppConfigError(ErrorManager::INVALID_PARAMETER, "Unknown 'environment' page parameter: " + environment);
+    const auto locale = page("locale");
+    if (AppLocaleEnum::getId(locale) == -1)
+        throw AppConfigError(ErrorManager::INVALID_PARAMETER, "Unknown 'locale' page parameter: " + locale);
+    current.environment = AppEnvEnum::getId(environment);
+    current.locale = AppLocaleEnum::getId(locale);
+}
+
 }  // namespace
 
 const platform::Event AppConfig::SETUP_COMPLETED_EVENT("AppConfigSetupCompleted", true);
@@ -270,7 +344,10 @@ void AppConfig::setUp(platform::Stage* stage, const std::string& configFileName,
     if (state().started) throw AppConfigError(ErrorManager::COMMAND_NOT_AUTHORIZED, "AppConfig can only be setup once");
     // Not an AppConfigError, so that no pop-up is asked for without a stage.
     if (!stage) throw std::invalid_argument("Stage object cannot be null.");
-    if (!noPopUpStage) platform::Trace::line("AppConfig: no framework-drawn pop-up view; the pop-up host shows pop-ups");
+    if (!noPopUpStage && popUpViewMaker()) {
+        MessagePopUp::setStage(popUpViewMaker()(*stage));
+        state().popUpViewHandedOver = true;
+    }
     if (configFileName.empty())
         throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Application configuration file name cannot be empty.");
     if (applicationVersion.empty())
@@ -287,12 +364,28 @@ void AppConfig::setUp(platform::Stage* stage, const std::string& configFileName,
     const auto loadUrl = platform::SystemInformation::loadUrl();
     current.domainType = domainTypeOf(loadUrl);
     current.domainTypeKnown = true;
-    if (current.domainType == AppDomainTypeEnum::WEB_SERVER)
-        throw AppConfigError(ErrorManager::INVALID_PARAMETER,
-                             "Loading the application from a web server is not supported: " + loadUrl);
+    if (current.domainType == AppDomainTypeEnum::WEB_SERVER) {
+        readPageParameters(loadUrl);
+        current.started = true;
+        return load(page("urlSettings") + configFileName, configurationStep);
+    }
     current.started = true;
     load(configFileName + ".xml", configurationStep);
 }
+
+std::string AppConfig::getPageParameterValue(const std::string& name, const std::optional<std::string>& defaultValue) {
+    const auto& current = state();
+    if (!current.pageParametersLoaded) throw AppConfigError(ErrorManager::COMMAND_NOT_AUTHORIZED, notSetUp);
+    if (!isWebServer())
+        throw AppConfigError(ErrorManager::COMMAND_NOT_AUTHORIZED,
+                             "Page parameters exist only when the application is loaded from a web server");
+    const auto found = current.pageParameters.find(name);
+    if (found != current.pageParameters.end()) return found->second;
+    if (defaultValue) return *defaultValue;
+    throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Undefined '" + name + "' page parameter");
+}
+
+void AppConfig::setPopUpViewMaker(PopUpViewMaker maker) { popUpViewMaker() = std::move(maker); }
 
 void AppConfig::SetApplicationEnv(int environmentId) {
     if (AppEnvEnum::getId(AppEnvEnum::toString(environmentId)) == -1)

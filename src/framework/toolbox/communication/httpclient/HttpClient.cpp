@@ -43,13 +43,24 @@ HttpClient::HttpClient(const std::optional<std::string>& url, const std::optiona
 
 HttpClient::~HttpClient() = default;
 
-HttpResponseValue HttpClient::getResponse() const {
-    if (_state != RESPONSE_AVAILABLE_STATE)
+namespace {
+void requireResponse(uint32_t state) {
+    if (state != HttpClient::RESPONSE_AVAILABLE_STATE)
         throw HttpClientError(ErrorManager::COMMAND_NOT_AUTHORIZED,
                               "Response data is not available. Please note that response is available only after "
                               "HttpClientEvents.HTTP_RESPONSE_LOADING_COMPLETED_EVENT has been dispatched.");
+}
+}  // namespace
+
+HttpResponseValue HttpClient::getResponse() const {
+    requireResponse(_state);
     if (_responseFormat == "text") return _responseAsXml->root();
     return _responseAsVariables;
+}
+
+const std::string& HttpClient::responseText() const {
+    requireResponse(_state);
+    return _responseText;
 }
 
 void HttpClient::onAnswer(const platform::HttpResponse& response) {
@@ -65,7 +76,8 @@ void HttpClient::onAnswer(const platform::HttpResponse& response) {
         return fail(HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT, ErrorManager::IO_ERROR,
                     "Http communication error: HTTP status " + std::to_string(response.status));
 
-    const std::string answer = platform::trimmed(response.body);
+    _responseText = platform::trimmed(response.body);
+    const std::string& answer = _responseText;
     std::string parseError;
     std::string status, errorCode, errorMessage;
     if (_responseFormat == "text") {

@@ -41,6 +41,8 @@ public:
 
     // The XML root (format "text") or the variables; COMMAND_NOT_AUTHORIZED before completion.
     HttpResponseValue getResponse() const override;
+    // The answer's text without its surrounding white space; COMMAND_NOT_AUTHORIZED before completion.
+    const std::string& responseText() const;
     uint32_t state() const { return _state; }
 
     // How long a request may take before it fails as a communication error; 30 s unless set.
@@ -55,6 +57,7 @@ private:
     std::string _responseFormat;
     uint32_t _errorHandler;
     uint32_t _state = INIT_STATE;
+    std::string _responseText;
     std::optional<platform::XmlDocument> _responseAsXml;
     HttpVariables _responseAsVariables;
     std::unique_ptr<platform::HttpTransport> _transfer;
