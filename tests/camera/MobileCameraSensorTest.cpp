@@ -140,6 +140,9 @@ TEST_F(RuntimeCameraSensor, WebCameraKeepsItsVideoAndAnswersFromThePermissionSta
     sensor.authorizeCamera();
     runtime.runUntilIdle();
     EXPECT_EQ(answers.back(), "Authorized");
+    camera->requestPermission();  // the same status again is not a new answer
+    runtime.runUntilIdle();
+    EXPECT_EQ(answers.size(), 4u);
 
     sensor.startVideoCapture(230, 170, 20);
     const platform::Video* video = sensor.video();
