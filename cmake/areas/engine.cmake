@@ -8,4 +8,4 @@ tembrel_library(tembrel_signal
 # The camera pulse engine.
 tembrel_library(tembrel_engine
   DIRS healthsensors/veltrin/engine healthsensors/veltrin/engine/measuredata healthsensors/veltrin/engine/signals
-  LINKS tembrel_signal)
+  LINKS tembrel_signal tembrel_framework_sensorconfig)

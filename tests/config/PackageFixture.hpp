@@ -20,6 +20,8 @@ public:
     void remove(const std::string& relativePath) const;
     std::string read(const std::string& relativePath) const;
     const std::filesystem::path& root() const { return _folder.path(); }
+    // The application package itself, as the program ships it.
+    const std::filesystem::path& shippedRoot() const { return _previousRoot; }
 
 private:
     testing_support::TempDir _folder;
