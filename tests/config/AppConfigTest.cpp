@@ -436,3 +436,52 @@ TEST(AppConfigPopUpView, ThePhoneAsksForNoDrawnView) {
 
 }  // namespace
 }  // namespace config_tests
+
+namespace config_tests {
+namespace {
+
+// Sets the locale variables for one case and puts the previous values back.
+class LocaleVariables {
+public:
+    LocaleVariables(const char* lcAll, const char* lcMessages, const char* lang, const char* language) {
+        const char* values[] = {lcAll, lcMessages, lang, language};
+        for (int i = 0; i < 4; ++i) {
+            const char* previous = std::getenv(names[i]);
+            _previous[i] = previous ? std::optional<std::string>(previous) : std::nullopt;
+            if (values[i]) setenv(names[i], values[i], 1);
+            else unsetenv(names[i]);
+        }
+    }
+    ~LocaleVariables() {
+        for (int i = 0; i < 4; ++i) {
+            if (_previous[i]) setenv(names[i], _previous[i]->c_str(), 1);
+            else unsetenv(names[i]);
+        }
+    }
+
+private:
+    static constexpr const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::optional<std::string> _previous[4];
+};
+
+TEST(AppConfigLocale, TheSystemLanguageFollowsTheLocaleVariablesInTheirOrder) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang, *language, *expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "fr_FR.UTF-8", nullptr, "fr"},
+        {"de_DE.UTF-8", nullptr, "fr_FR.UTF-8", nullptr, "de"},
+        {nullptr, "it_IT", "fr_FR.UTF-8", nullptr, "it"},
+        {nullptr, nullptr, "en_US.UTF-8", "pt_BR:en", "pt"},
+        {nullptr, nullptr, "C", "fr", "en"},
+        {nullptr, nullptr, nullptr, "fr", "en"},
+        {nullptr, nullptr, "zh_TW.UTF-8", nullptr, "zh-TW"},
+    };
+    for (const auto& c : cases) {
+        LocaleVariables variables(c.lcAll, c.lcMessages, c.lang, c.language);
+        EXPECT_EQ(platform::SystemInformation::systemLanguage(), c.expected) << (c.lang ? c.lang : "no LANG");
+    }
+}
+
+}  // namespace
+}  // namespace config_tests
