@@ -99,27 +99,28 @@ platform::XmlDocument parsed(const std::string& path, const std::string& text) {
     return std::move(*document);
 }
 
+// Waits for the loader's completion, then parses the text it read and hands the document on.
+template <class Loader>
+void awaitDocument(std::unique_ptr<Loader> loader, const platform::Event& completion,
+                   const std::string& (Loader::*text)() const, const std::string& address,
+                   std::function<void(platform::XmlDocument)> next) {
+    Loader* raw = loader.get();
+    raw->addEventListener(completion.type(), [raw, text, address, next = std::move(next)](const platform::Event&) {
+        next(parsed(address, (raw->*text)()));
+    });
+    state().currentLoader = std::move(loader);
+}
+
 // Reads one file, from the package or from the web server the application came from, and hands its
 // parsed document to the next step.
 void load(const std::string& address, std::function<void(platform::XmlDocument)> next) {
     platform::Trace::line("AppConfig: loading " + address);
-    if (isWebServer()) {
-        auto client = std::make_unique<HttpClient>(address, std::nullopt, "text", HttpClient::THROW_ERROR_HANDLER);
-        HttpClient* raw = client.get();
-        raw->addEventListener(HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT.type(),
-                              [raw, address, next = std::move(next)](const platform::Event&) {
-                                  next(parsed(address, raw->responseText()));
-                              });
-        state().currentLoader = std::move(client);
-        return;
-    }
-    auto loader = std::make_unique<FileLoader>(address);
-    FileLoader* raw = loader.get();
-    raw->addEventListener(FileLoader::FILE_LOADING_COMPLETED_EVENT.type(),
-                          [raw, address, next = std::move(next)](const platform::Event&) {
-                              next(parsed(address, raw->getFileData()));
-                          });
-    state().currentLoader = std::move(loader);
+    if (isWebServer())
+        return awaitDocument(std::make_unique<HttpClient>(address, std::nullopt, "text", HttpClient::THROW_ERROR_HANDLER),
+                             HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT, &HttpClient::responseText, address,
+                             std::move(next));
+    awaitDocument(std::make_unique<FileLoader>(address), FileLoader::FILE_LOADING_COMPLETED_EVENT,
+                  &FileLoader::getFileData, address, std::move(next));
 }
 
 int operatingSystemOf(const std::string& runtimeVersion) {
