@@ -8,4 +8,7 @@ tembrel_library(tembrel_platform_sql
 tembrel_library(tembrel_data
   DIRS services errors events database models/persitent models/persitent/VO models/persitent/revision
        managers/DbRevision managers/DbRevision/events
-  LINKS tembrel_platform_sql tembrel_framework_appconfig)
+  LINKS tembrel_platform_sql tembrel_framework_appconfig tembrel_framework_toolbox)
+
+# The heart-rate reference ranges.
+tembrel_library(tembrel_framework_healthtools DIRS framework/toolbox/healthtools LINKS tembrel_framework_toolbox)

@@ -1,6 +1,5 @@
 #include "database/Database.hpp"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -8,6 +7,7 @@
 #include "events/ApplicationDataEvent.hpp"
 #include "framework/appconfig/AppConfig.hpp"
 #include "models/persitent/VO/SettingsVO.hpp"
+#include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
 
 namespace {
@@ -15,11 +15,6 @@ namespace {
 // transaction, so the default rows name the new profile by it; the triggers refuse the batch should
 // no profile have it.
 constexpr int newFileProfileId = 1;
-
-double nowMs() {
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
 }  // namespace
 
 Database::Database() : _service(SQLService::getInstance()) {}
@@ -64,7 +59,8 @@ void Database::createContent() {
         {CREATE_ID_CONSTRAINT_INSERT_SETTINGS_SQL},
         {CREATE_ID_CONSTRAINT_UPDATE_SETTINGS_SQL},
         {CREATE_UNIQUE_ROW_SETTINGS_TRIGGER_SQL},
-        {CREATE_USER_PROFILE_DEFAULT_SQL, {{"dateOfBirth", platform::SqlValue::date(defaultDateOfBirth(nowMs()))}}},
+        {CREATE_USER_PROFILE_DEFAULT_SQL,
+         {{"dateOfBirth", platform::SqlValue::date(defaultDateOfBirth(platform::WallClock::nowMs()))}}},
         {CREATE_USER_SETTINGS_DEFAULT_SQL, {{"userProfileId", newFileProfileId}}},
         {CREATE_SETTINGS_DEFAULT_SQL,
          {{"currentUserProfile", newFileProfileId}, {"version", version}, {"dbRevision", DB_REVISION_NUMBER}}},

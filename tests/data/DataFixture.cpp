@@ -3,7 +3,9 @@
 #include "events/ApplicationDataEvent.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "models/persitent/SettingsModel.hpp"
+#include "models/persitent/UserModel.hpp"
 #include "platform/storage/StorageDirectory.hpp"
+#include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
 
 namespace data_tests {
@@ -36,6 +38,7 @@ DataFixture::~DataFixture() {
     for (size_t index = 0; index < noticeTypes.size(); ++index)
         ApplicationEventDispatcher::removeEventListener(noticeTypes[index], _listenerIds[index]);
     platform::StorageDirectory::setPath(std::nullopt);
+    platform::WallClock::setForTests({});
 }
 
 void DataFixture::settle() {
@@ -50,6 +53,7 @@ void DataFixture::settle() {
 }
 
 void DataFixture::forgetModels() {
+    UserModel::resetForTests();
     SettingsModel::resetForTests();
     SQLService::resetForTests();
 }

@@ -87,7 +87,8 @@ SqlResult SqlConnection::run(const SqlStatement& entry) {
         bind(statement, index, value);
     }
 
-    const int64_t rowIdBefore = sqlite3_last_insert_rowid(_db);
+    // Only an insert sets the row id again; an update must not report an earlier insert's.
+    sqlite3_set_last_insert_rowid(_db, 0);
     SqlResult result;
     SqlRows rows;
     int columnCount = 0;
@@ -109,8 +110,7 @@ SqlResult SqlConnection::run(const SqlStatement& entry) {
     if (!rows.rows.empty()) result.data = std::move(rows);
     if (!sqlite3_stmt_readonly(statement)) {
         result.rowsAffected = sqlite3_changes64(_db);
-        // Only an insert moves the last row id; an update keeps reporting an earlier insert's.
-        if (const int64_t rowId = sqlite3_last_insert_rowid(_db); rowId != rowIdBefore) result.lastInsertRowID = rowId;
+        result.lastInsertRowID = sqlite3_last_insert_rowid(_db);
     }
     return result;
 }

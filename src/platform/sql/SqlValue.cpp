@@ -8,6 +8,10 @@ SqlValue SqlValue::date(double millisecondsSinceEpoch) {
     return SqlValue(static_cast<int64_t>(std::llround(millisecondsSinceEpoch)));
 }
 
+SqlValue SqlValue::date(const std::optional<double>& millisecondsSinceEpoch) {
+    return millisecondsSinceEpoch ? date(*millisecondsSinceEpoch) : SqlValue();
+}
+
 std::optional<int64_t> SqlValue::asInteger() const {
     if (const auto* integer = std::get_if<int64_t>(&_value)) return *integer;
     if (const auto* real = std::get_if<double>(&_value); real && std::isfinite(*real))

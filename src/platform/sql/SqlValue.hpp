@@ -21,8 +21,13 @@ public:
     SqlValue(double value) : _value(value) {}
     SqlValue(std::string value) : _value(std::move(value)) {}
     SqlValue(const char* value) : _value(std::string(value)) {}
+    // NULL for none.
+    SqlValue(const std::optional<std::string>& value) {
+        if (value) _value = *value;
+    }
 
     static SqlValue date(double millisecondsSinceEpoch);
+    static SqlValue date(const std::optional<double>& millisecondsSinceEpoch);
 
     const Storage& storage() const { return _value; }
     bool isNull() const { return std::holds_alternative<std::monostate>(_value); }
