@@ -112,10 +112,15 @@ TEST(PulseMeasureResult, DefaultsAndBenchmarkSetters) {
     EXPECT_EQ(result.nbValidSamples(), 0);
     EXPECT_EQ(result.benchmarkKVR(), -1);
     EXPECT_EQ(result.benchmarkDevice(), -1);
+    EXPECT_EQ(result.toString(),
+              "--------------- Pulse Measure Results -------------\n"
+              "KVRmean: -1\nPCRmean: NaN\nPSQmean: NaN\nPSAmean: NaN\nPSMmean: NaN\nnbSamples: 0\nnbValidSamples: 0\n"
+              "benchmarkKVR: -1\nbenchmarkDevice: UNKNOWN BENCHMARK DEVICE ID!\n");
     result.setBenchmarkKVR(72);
     result.setBenchmarkDevice(2);
     EXPECT_EQ(result.benchmarkKVR(), 72);
     EXPECT_EQ(result.benchmarkDevice(), 2);
+    EXPECT_NE(PulseMeasureResult(75, 4.5).toString().find("KVRmean: 75\nPCRmean: 4.5\n"), std::string::npos);
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 
 class VeltrinMeasurementConditions;
 
+namespace platform {
+class Video;
+}
+
 // The camera side of the engine.
 class IVeltrin {
 public:
     virtual ~IVeltrin() = default;
 
+    // The live video of a runtime camera sensor; none for any other sensor.
+    virtual const platform::Video* video() const = 0;
     virtual std::string camName() const = 0;
     virtual int32_t camWidth() const = 0;
     virtual int32_t camHeight() const = 0;

@@ -25,6 +25,9 @@ public:
     void setBenchmarkKVR(int32_t value) { _benchmarkKVR = value; }
     void setBenchmarkDevice(int32_t value) { _benchmarkDevice = value; }
 
+    // A title line and one "name: value" line per field, the device by its name.
+    std::string toString() const;
+
 private:
     int32_t _KVRmean;
     double _PCRmean;
