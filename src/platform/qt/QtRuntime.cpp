@@ -3,7 +3,7 @@
 #include "platform/runtime/Stage.hpp"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QTimer>
@@ -23,7 +23,8 @@ int& withUsablePlatform(int& argc) {
 }  // namespace
 
 struct QtRuntime::Impl {
-    QGuiApplication application;
+    // The widgets flavour, so that the file dialogs can be shown; it is a QGuiApplication too.
+    QApplication application;
     QElapsedTimer clock;
     QObject context;
     TaskId nextId = 1;
@@ -72,6 +73,6 @@ void QtRuntime::postFromAnyThread(std::function<void()> task) {
 
 void QtRuntime::quit(int exitCode) { QCoreApplication::exit(exitCode); }
 
-int QtRuntime::exec() { return QGuiApplication::exec(); }
+int QtRuntime::exec() { return QApplication::exec(); }
 
 }  // namespace platform
