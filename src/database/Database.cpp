@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <ctime>
+#include <random>
 
 #include "errors/DatabaseError.hpp"
 #include "events/ApplicationDataEvent.hpp"
 #include "framework/appconfig/AppConfig.hpp"
+#include "framework/appconfig/AppEnvEnum.hpp"
+#include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "framework/toolbox/utilities/DateUtils.hpp"
+#include "models/persitent/UserModel.hpp"
 #include "models/persitent/VO/SettingsVO.hpp"
 #include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
@@ -15,6 +20,27 @@ namespace {
 // transaction, so the default rows name the new profile by it; the triggers refuse the batch should
 // no profile have it.
 constexpr int newFileProfileId = 1;
+
+// Demonstration measures of the development environment: so many of each type, one a day back from now.
+constexpr int demoMeasuresPerType = 1000;
+
+void appendDemoMeasures(platform::SqlBatch& batch, double nowMs) {
+    std::mt19937 generator{std::random_device{}()};
+    std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    const struct {
+        int type;
+        int lowest;
+        int span;
+    } kinds[] = {{HRTypeEnum::RESTING, 40, 40}, {HRTypeEnum::TRAINING, 100, 80}};
+    for (const auto& kind : kinds)
+        for (int i = 0; i < demoMeasuresPerType; ++i)
+            batch.push_back(
+                {UserModel::INSERT_PULSEMEASURE_SQL,
+                 {{"userProfileId", newFileProfileId},
+                  {"HRType", kind.type},
+                  {"HRValue", kind.lowest + static_cast<int>(fraction(generator) * kind.span)},
+                  {"timestamp", platform::SqlValue::date(DateUtils::removeDays(nowMs, demoMeasuresPerType - i))}}});
+}
 }  // namespace
 
 Database::Database() : _service(SQLService::getInstance()) {}
@@ -44,6 +70,7 @@ double Database::defaultDateOfBirth(double nowMilliseconds) {
 // Tables, triggers and default rows are one transaction: a file is either whole or left empty.
 void Database::createContent() {
     const std::string version = _applicationVersion ? *_applicationVersion : AppConfig::applicationVersion();
+    const double nowMs = platform::WallClock::nowMs();
     platform::SqlBatch batch = {
         {CREATE_TABLE_USER_PROFILE_SQL},
         {CREATE_TABLE_USER_SETTINGS_SQL},
@@ -59,12 +86,16 @@ void Database::createContent() {
         {CREATE_ID_CONSTRAINT_INSERT_SETTINGS_SQL},
         {CREATE_ID_CONSTRAINT_UPDATE_SETTINGS_SQL},
         {CREATE_UNIQUE_ROW_SETTINGS_TRIGGER_SQL},
-        {CREATE_USER_PROFILE_DEFAULT_SQL,
-         {{"dateOfBirth", platform::SqlValue::date(defaultDateOfBirth(platform::WallClock::nowMs()))}}},
-        {CREATE_USER_SETTINGS_DEFAULT_SQL, {{"userProfileId", newFileProfileId}}},
-        {CREATE_SETTINGS_DEFAULT_SQL,
-         {{"currentUserProfile", newFileProfileId}, {"version", version}, {"dbRevision", DB_REVISION_NUMBER}}},
+        {CREATE_USER_PROFILE_DEFAULT_SQL, {{"dateOfBirth", platform::SqlValue::date(defaultDateOfBirth(nowMs))}}},
     };
+    if (AppConfig::applicationEnv() == AppEnvEnum::DEVELOPMENT) appendDemoMeasures(batch, nowMs);
+    batch.insert(
+        batch.end(),
+        {
+            {CREATE_USER_SETTINGS_DEFAULT_SQL, {{"userProfileId", newFileProfileId}}},
+            {CREATE_SETTINGS_DEFAULT_SQL,
+             {{"currentUserProfile", newFileProfileId}, {"version", version}, {"dbRevision", DB_REVISION_NUMBER}}},
+        });
     _service.executeModify(
         std::move(batch),
         [](const std::vector<platform::SqlResult>&) { ApplicationDataEvent::send(ApplicationDataEvent::DB_CREATED); },

@@ -11,6 +11,10 @@
 #include "DataFixture.hpp"
 #include "SqliteFile.hpp"
 #include "database/Database.hpp"
+#include "framework/appconfig/AppConfig.hpp"
+#include "framework/appconfig/AppEnvEnum.hpp"
+#include "framework/toolbox/utilities/DateUtils.hpp"
+#include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
 
 namespace data_tests {
@@ -230,6 +234,25 @@ TEST_F(DatabaseTest, TriggersRefuseWithTheirTextAndUndoTheBatch) {
         EXPECT_EQ(failure, testCase.message);
         EXPECT_TRUE(SqliteFile(databaseFile()).rows(everything) == before) << testCase.message;
     }
+}
+
+TEST_F(DatabaseTest, DevelopmentFileStartsWithDemonstrationMeasures) {
+    const double now = 1'800'000'000'000.0;
+    platform::WallClock::setForTests([now] { return now; });
+    AppConfig::SetApplicationEnv(AppEnvEnum::DEVELOPMENT);
+    create();
+    AppConfig::resetForTests();
+    EXPECT_THAT(notices(), ElementsAre("DB_created"));
+
+    SqliteFile file(databaseFile());
+    EXPECT_EQ(file.rows("SELECT HRType, count(*), min(HRValue) >= 40 + 60 * HRType, max(HRValue) <= 79 + 100 * HRType "
+                        "FROM Pulse_measure WHERE user_profile_id = 1 GROUP BY HRType"),
+              (std::vector<std::vector<std::string>>{{"0", "1000", "1", "1"}, {"1", "1000", "1", "1"}}));
+    const auto firstAndLast = file.rows("SELECT timestamp FROM Pulse_measure WHERE id IN (1, 1000, 1001) ORDER BY id");
+    EXPECT_EQ(std::stod(firstAndLast[0][0]), DateUtils::removeDays(now, 1000));
+    EXPECT_EQ(std::stod(firstAndLast[1][0]), DateUtils::removeDays(now, 1));
+    EXPECT_EQ(std::stod(firstAndLast[2][0]), DateUtils::removeDays(now, 1000));
+    EXPECT_EQ(file.value("SELECT count(*) FROM Settings"), "1");
 }
 
 TEST_F(DatabaseTest, SecondUserSettingsOfAProfileBreaksTheUniqueConstraint) {
