@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/qt/display/QtCanvas.hpp"
+#include "platform/qt/display/QtPaintThread.hpp"
 #include "platform/qt/display/QtTextMeasurer.hpp"
 
 #include <QImage>
@@ -19,8 +20,10 @@ const QtTextMeasurer& measurer() {
 
 // The source drawn at `matrix` whatever its own transform.
 void renderAt(const DisplayObject& source, const Matrix& matrix, QImage& image) {
-    QtCanvas canvas(image);
-    source.render(canvas, matrix.after(source.matrix().inverted()));
+    QtPaintThread::run([&] {
+        QtCanvas canvas(image);
+        source.render(canvas, matrix.after(source.matrix().inverted()));
+    });
 }
 }  // namespace
 
@@ -47,8 +50,10 @@ QImage QtRasterizer::renderImage(const DisplayObject& root, int width, int heigh
     QImage image(std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor::fromRgb(background | 0xFF000000u));
-    QtCanvas canvas(image);
-    root.render(canvas, Matrix{scale, 0, 0, scale, 0, 0});
+    QtPaintThread::run([&] {
+        QtCanvas canvas(image);
+        root.render(canvas, Matrix{scale, 0, 0, scale, 0, 0});
+    });
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/qt/display/QtCanvas.hpp"
+#include "platform/qt/display/QtPaintThread.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/runtime/Stage.hpp"
 
@@ -27,8 +28,10 @@ public:
                                                   : this->size();
         if (_frame.size() != size) _frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
         _frame.fill(Qt::black);
-        QtCanvas canvas(_frame);
-        _root->render(canvas, toWindow());
+        QtPaintThread::run([this] {
+            QtCanvas canvas(_frame);
+            _root->render(canvas, toWindow());
+        });
         ++_framesDrawn;
         update();
     }
