@@ -91,7 +91,9 @@ TEST_F(Render, ATintKeepsTheSymbolsAlpha) {
 
 TEST_F(Render, TextIsDrawnWhereItIsMeasured) {
     Sprite root;
-    auto field = root.addChild(std::make_shared<TextField>());
+    auto group = root.addChild(std::make_shared<Sprite>());
+    group->moveTo(30, 20);  // the text's place goes through its containers
+    auto field = group->addChild(std::make_shared<TextField>());
     TextFormat format;
     format.size = 20;
     format.color = 0xFFFFFF;
@@ -100,17 +102,21 @@ TEST_F(Render, TextIsDrawnWhereItIsMeasured) {
     field->setText("MMMM");
     field->moveTo(10, 10);
     EXPECT_GT(field->textWidth(), 40);  // measured by the real font now
-    const BitmapData picture = draw(root, 200, 60);
-    auto inkIn = [&](int x0, int x1) {
-        int ink = 0;
-        for (int y = 0; y < 60; ++y)
-            for (int x = x0; x < x1; ++x) ink += red(picture.getPixel32(x, y)) > 128;
-        return ink;
-    };
-    const int textRight = 10 + static_cast<int>(TextField::GUTTER + field->textWidth());
-    EXPECT_GT(inkIn(10, textRight), 50);
-    EXPECT_EQ(inkIn(textRight + 2, 200), 0);
-    EXPECT_EQ(inkIn(0, 10), 0);
+    const BitmapData picture = draw(root, 200, 100);
+    int left = 200, right = -1, top = 100, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (red(picture.getPixel32(x, y)) > 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const double textLeft = 40 + TextField::GUTTER, textTop = 30 + TextField::GUTTER;
+    EXPECT_GE(left, textLeft);
+    EXPECT_LE(right, textLeft + field->textWidth() + 1);
+    EXPECT_GT(right - left, 0.8 * field->textWidth());
+    EXPECT_GE(top, textTop);
+    EXPECT_LE(bottom, textTop + field->textHeight());
+    EXPECT_GT(bottom - top, 10);  // capitals of a 20-pixel font
 }
 
 TEST_F(Render, AnErasingChildCutsThroughItsLayer) {

@@ -159,8 +159,10 @@ void QtCanvas::pushClip(const std::vector<std::pair<Matrix, Path>>& area) {
     for (const auto& [matrix, path] : area) clip = clip.united(toQTransform(matrix).map(toQPath(path)));
     QPainter& p = painter();
     p.save();
+    const QTransform current = p.transform();
     p.resetTransform();
     p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p.setTransform(current);
 }
 
 void QtCanvas::popClip() { painter().restore(); }

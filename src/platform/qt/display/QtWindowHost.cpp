@@ -7,6 +7,7 @@
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/runtime/Stage.hpp"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,6 +111,8 @@ QtWindowHost::QtWindowHost(Stage& stage, std::shared_ptr<DisplayRoot> root, cons
 QtWindowHost::~QtWindowHost() { _impl->stage.removeEventListener(Stage::ENTER_FRAME, _impl->listener); }
 
 void QtWindowHost::show() { _impl->window.show(); }
+
+bool QtWindowHost::isOffscreen() { return QGuiApplication::platformName() == "offscreen"; }
 
 uint64_t QtWindowHost::framesDrawn() const { return _impl->window.framesDrawn(); }
 

@@ -24,6 +24,8 @@ public:
     QtWindowHost& operator=(const QtWindowHost&) = delete;
 
     void show();
+    // Whether Qt draws without a display server, so that a window would not be seen.
+    static bool isOffscreen();
     uint64_t framesDrawn() const;
     // The last frame drawn, at the window's size.
     const QImage& lastFrame() const;
