@@ -31,7 +31,6 @@ public:
     // The next value; reference tables run on from the values read before on this reader.
     Amf3Value read();
     bool atEnd() const { return _position == _bytes.size(); }
-    std::size_t position() const { return _position; }
 
     // Exactly one value, with nothing after it.
     static Amf3Value readOne(std::string_view bytes, TypePredicate isKnownType, Amf3Limits limits = {});
