@@ -12,12 +12,17 @@ std::unique_ptr<SQLService>& instance() {
 
 std::filesystem::path databaseFileInStorage() {
     try {
-        return platform::StorageDirectory::path() / SQLService::DATABASE_FILE_NAME;
+        const auto file = platform::StorageDirectory::location() / SQLService::DATABASE_FILE_NAME;
+        try {
+            platform::StorageDirectory::path();
+        } catch (const platform::PlatformError& error) {
+            // The statements then fail on the missing directory, and their callers report it.
+            platform::Trace::error(error.what());
+        }
+        return file;
     } catch (const platform::PlatformError& error) {
-        // The statements then fail with the reason the file cannot be opened, and their callers
-        // report it; nothing is written anywhere else.
         platform::Trace::error(error.what());
-        return std::filesystem::path("/nonexistent/tembrel") / SQLService::DATABASE_FILE_NAME;
+        return {};  // the runner then refuses every statement
     }
 }
 }  // namespace

@@ -49,6 +49,8 @@ SqlValue columnValue(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
+    // SQLite reads an empty name as a private temporary database: nothing would be kept.
+    if (file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
     const int flags = SQLITE_OPEN_NOMUTEX |
                       (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const int code = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);

@@ -211,6 +211,7 @@ SqlConnection& SqlStatementRunner::writeConnection() {
     if (_writeConnection) return *_writeConnection;
     // The file holds health data: create it readable by its owner only, before SQLite opens it (its
     // journal then gets the same mode).
+    if (_file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
     const int descriptor = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor >= 0) {
         ::close(descriptor);

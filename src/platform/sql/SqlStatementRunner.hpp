@@ -41,6 +41,7 @@ public:
     // statement's own failure (a full disk, a failing device).
     using FaultInjector = std::function<std::optional<SqlError>(const SqlStatement&)>;
 
+    // An empty file name refuses every statement.
     explicit SqlStatementRunner(std::filesystem::path file, int maxReadConnections = 5);
     // Waits for every request, then closes the connections.
     ~SqlStatementRunner();

@@ -27,8 +27,10 @@ std::filesystem::path fromEnvironment() {
 }
 }  // namespace
 
+std::filesystem::path StorageDirectory::location() { return configuredPath() ? *configuredPath() : fromEnvironment(); }
+
 std::filesystem::path StorageDirectory::path() {
-    const auto directory = configuredPath() ? *configuredPath() : fromEnvironment();
+    const auto directory = location();
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) return directory;
 

@@ -14,6 +14,8 @@ public:
 
     // The directory, created when missing.
     static std::filesystem::path path();
+    // Where the directory is or would be, without creating it; PlatformError when no rule gives one.
+    static std::filesystem::path location();
     // Replaces the location (tests and tools); none restores the rule above.
     static void setPath(std::optional<std::filesystem::path> directory);
 };

@@ -14,6 +14,7 @@
 #include "framework/appconfig/AppConfig.hpp"
 #include "framework/appconfig/AppEnvEnum.hpp"
 #include "framework/toolbox/utilities/DateUtils.hpp"
+#include "platform/storage/StorageDirectory.hpp"
 #include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
 
@@ -234,6 +235,19 @@ TEST_F(DatabaseTest, TriggersRefuseWithTheirTextAndUndoTheBatch) {
         EXPECT_EQ(failure, testCase.message);
         EXPECT_TRUE(SqliteFile(databaseFile()).rows(everything) == before) << testCase.message;
     }
+}
+
+TEST_F(DatabaseTest, StorageThatCannotBeCreatedIsReported) {
+    restart();
+    storage.write("occupied", "a file where the storage directory should go");
+    platform::StorageDirectory::setPath(storage.path() / "occupied" / "tembrel");
+    create();
+    EXPECT_THAT(notices(), IsEmpty());
+    ASSERT_EQ(errorsShown().size(), 1u);
+    EXPECT_THAT(
+        errorsShown()[0],
+        ::testing::StartsWith(databaseErrorText("InitializeDatabaseBatch error : unable to create the database file " +
+                                                (storage.path() / "occupied/tembrel/TmbrelDatabase.db").string())));
 }
 
 TEST_F(DatabaseTest, DevelopmentFileStartsWithDemonstrationMeasures) {
