@@ -6,7 +6,7 @@ namespace {
 
 TEST(MeasureOutcome, PrintsEachKindOfEndAsALineAndAsJson) {
     MeasureOutcome valid;
-    valid.heartRates = {{1, 75, -1}, {2, 75, 75}};
+    valid.heartRates = {{1, -1, -1, true}, {2, 75, 75, false}};
     valid.kind = MeasureOutcome::Kind::Valid;
     valid.status = "FINISHED_VALID";
     valid.endingType = "NORMAL_ENDING";
@@ -14,10 +14,12 @@ TEST(MeasureOutcome, PrintsEachKindOfEndAsALineAndAsJson) {
     valid.nbSamples = 15;
     valid.nbValidSamples = 15;
     valid.actualMeasureDurationS = 21;
-    EXPECT_EQ(MeasureOutcome::liveLine(valid.heartRates[0]), "run 1 s: KVR 75, KVRmean -1");
+    EXPECT_EQ(MeasureOutcome::liveLine(valid.heartRates[0]), "run 1 s: pulse signal lost, KVRmean -1");
+    EXPECT_EQ(MeasureOutcome::liveLine(valid.heartRates[1]), "run 2 s: KVR 75, KVRmean 75");
     EXPECT_EQ(valid.outcomeLine(), "valid result: KVRmean 75 bpm from 15 samples (15 valid), NORMAL_ENDING after 21 s");
     EXPECT_EQ(valid.toJson(),
-              "{\"heartRates\":[{\"runSeconds\":1,\"KVR\":75,\"KVRmean\":-1},{\"runSeconds\":2,\"KVR\":75,\"KVRmean\":75}],"
+              "{\"heartRates\":[{\"runSeconds\":1,\"KVR\":-1,\"KVRmean\":-1,\"signalLost\":true},"
+              "{\"runSeconds\":2,\"KVR\":75,\"KVRmean\":75,\"signalLost\":false}],"
               "\"outcome\":\"valid\",\"status\":\"FINISHED_VALID\",\"endingType\":\"NORMAL_ENDING\",\"KVRmean\":75,"
               "\"nbSamples\":15,\"nbValidSamples\":15,\"actualMeasureDuration\":21}");
     EXPECT_EQ(valid.exitStatus(), 0);

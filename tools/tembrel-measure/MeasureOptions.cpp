@@ -1,5 +1,6 @@
 #include "MeasureOptions.hpp"
 
+#include "healthsensors/veltrin/engine/VeltrinConfiguration.hpp"
 #include "platform/xml/TextUtils.hpp"
 
 #include <algorithm>
@@ -62,8 +63,17 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
     const std::map<std::string, Handler> valued = {
         {"--csv", [&](const std::string& v) { options.csvPath = v; csvGiven = true; }},
         {"--start-ms", [&](const std::string& v) { options.startMs = wholeNumberIn("--start-ms", v, 0, 4294967295u); recordingOnly.insert("--start-ms"); }},
-        {"--duration", [&](const std::string& v) { options.durationS = wholeNumberIn("--duration", v, 0, 3600); }},
-        {"--timeout", [&](const std::string& v) { options.timeoutS = wholeNumberIn("--timeout", v, 1, 3600); }},
+        {"--duration", [&](const std::string& v) {
+             options.durationS = wholeNumberIn("--duration", v, 0, 3600);
+             if (options.durationS != 0 && options.durationS < VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) {
+                 throw MeasureOptionsError("--duration takes 0 (no limit) or at least " +
+                                           std::to_string(VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) +
+                                           " seconds, not \"" + v + "\"");
+             }
+         }},
+        {"--timeout", [&](const std::string& v) {
+             options.timeoutS = wholeNumberIn("--timeout", v, VeltrinConfiguration::MIN_FINGER_DETECTION_TIMEOUT, 3600);
+         }},
         {"--smart", [&](const std::string& v) {
              if (v != "on" && v != "off") throw MeasureOptionsError("--smart takes on or off, not \"" + v + "\"");
              options.smart = v == "on";
@@ -119,8 +129,8 @@ std::string MeasureOptions::usage() {
            "  --synthetic     film a synthetic fingertip: --rate in bpm (75), --colour (200,40,30),\n"
            "                  --amplitude in grey levels (2), --fps (the rate the engine asks for),\n"
            "                  --noise (0), --jitter in ms (0), --seed (1)\n"
-           "  --duration S    run duration in seconds, 0 for no limit (30)\n"
-           "  --timeout S     finger detection time-out in seconds (10)\n"
+           "  --duration S    run duration in seconds, 15 or more, 0 for no limit (30)\n"
+           "  --timeout S     finger detection time-out in seconds, 10 or more (10)\n"
            "  --smart on|off  end early once the mean is reliable (on)\n"
            "  --json          print everything as one JSON object\n"
            "Exit status: 0 valid result, 1 measure ended without a valid result, 2 bad arguments or file.\n";

@@ -33,8 +33,8 @@ const char* kindName(MeasureOutcome::Kind kind) {
 }  // namespace
 
 std::string MeasureOutcome::liveLine(const LiveHeartRate& rate) {
-    return "run " + std::to_string(rate.runSeconds) + " s: KVR " + std::to_string(rate.KVR) + ", KVRmean " +
-           std::to_string(rate.KVRmean);
+    const std::string heartRate = rate.signalLost ? "pulse signal lost" : "KVR " + std::to_string(rate.KVR);
+    return "run " + std::to_string(rate.runSeconds) + " s: " + heartRate + ", KVRmean " + std::to_string(rate.KVRmean);
 }
 
 std::string MeasureOutcome::outcomeLine() const {
@@ -56,7 +56,7 @@ std::string MeasureOutcome::toJson() const {
     for (size_t i = 0; i < heartRates.size(); ++i) {
         const auto& rate = heartRates[i];
         json << (i ? "," : "") << "{\"runSeconds\":" << rate.runSeconds << ",\"KVR\":" << rate.KVR
-             << ",\"KVRmean\":" << rate.KVRmean << "}";
+             << ",\"KVRmean\":" << rate.KVRmean << ",\"signalLost\":" << (rate.signalLost ? "true" : "false") << "}";
     }
     json << "],\"outcome\":" << jsonText(kindName(kind)) << ",\"status\":" << jsonText(status)
          << ",\"endingType\":" << jsonText(endingType) << ",\"KVRmean\":" << KVRmean << ",\"nbSamples\":" << nbSamples

@@ -8,10 +8,12 @@
 struct MeasureOutcome {
     enum class Kind { Valid, NonValid, Failed };
 
+    // One run tick: a trusted heart rate, or the pulse signal lost (KVR -1).
     struct LiveHeartRate {
         uint32_t runSeconds = 0;
         int32_t KVR = -1;
         int32_t KVRmean = -1;
+        bool signalLost = false;
     };
 
     std::vector<LiveHeartRate> heartRates;
