@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the AMF3 reader, as a record file from outside would. Whatever the
 // reader accepts must write back and read again to the same bytes; whatever it refuses must be an
-// Amf3Error. The bytes are also decoded into records shaped like the measure records, under their
-// type names, so that the seeds of real record files reach the typed paths.
+// Amf3Error. The bytes are also decoded as a measure record, the record file's content.
 
+#include "healthsensors/veltrin/engine/measuredata/PulseMeasureData.hpp"
+#include "healthsensors/veltrin/engine/measuredata/VeltrinRecordTypes.hpp"
 #include "platform/amf3/Amf3.hpp"
 
 #include <cmath>
@@ -15,64 +16,12 @@
 
 namespace {
 
-struct Point {
-    double amplitude = NAN;
-    std::uint32_t captureTime = 0;
-};
-struct Colour {
-    std::uint32_t captureTime = 0;
-    double averagePixelIntensity = NAN;
-    std::uint32_t averageRGB = 0;
-};
-struct Sample {
-    std::vector<Point> pulseSignalDataVector;
-    bool isValidSample = false;
-    std::int32_t KVR = 0;
-    double FPS = NAN;
-};
-struct Settings {
-    double camFPS = NAN;
-    std::uint32_t measureRunDuration = 0;
-};
-struct Measure {
-    std::vector<Colour> signalsBuffer;
-    std::vector<Point> pulseSignalBuffer;
-    std::optional<std::vector<Sample>> pulseSignalSamples;
-    std::optional<std::string> veltrinConfiguration;
-    std::shared_ptr<Settings> pulseMeasureSettings;
-    std::int32_t measureEndingType = 0;
-    double meanFPS = NAN;
-    std::vector<double> spectrum;
-};
+using Measure = PulseMeasureData;
 
 const platform::Amf3Registry& registry() {
     static platform::Amf3Registry types = [] {
         platform::Amf3Registry made;
-        const std::string prefix = "quarlix.healthsensors.veltrin.";
-        made.define<Point>(prefix + "SignalData")
-            .field("amplitude", &Point::amplitude)
-            .field("captureTime", &Point::captureTime);
-        made.define<Colour>(prefix + "RGBSignalsData")
-            .field("captureTime", &Colour::captureTime)
-            .field("averagePixelIntensity", &Colour::averagePixelIntensity)
-            .field("averageRGB", &Colour::averageRGB);
-        made.define<Sample>(prefix + "VeltrinSignalSampleSerializable")
-            .field("pulseSignalDataVector", &Sample::pulseSignalDataVector)
-            .field("isValidSample", &Sample::isValidSample)
-            .field("KVR", &Sample::KVR)
-            .field("FPS", &Sample::FPS);
-        made.define<Settings>(prefix + "PulseMeasureSettings")
-            .field("camFPS", &Settings::camFPS)
-            .field("measureRunDuration", &Settings::measureRunDuration);
-        made.define<Measure>(prefix + "PulseMeasureData")
-            .field("signalsBuffer", &Measure::signalsBuffer)
-            .field("pulseSignalBuffer", &Measure::pulseSignalBuffer)
-            .field("pulseSignalSamples", &Measure::pulseSignalSamples)
-            .field("veltrinConfiguration", &Measure::veltrinConfiguration)
-            .field("pulseMeasureSettings", &Measure::pulseMeasureSettings)
-            .field("measureEndingType", &Measure::measureEndingType)
-            .field("meanFPS", &Measure::meanFPS)
-            .field("spectrum", &Measure::spectrum);
+        VeltrinRecordTypes::registerTypes(made);
         return made;
     }();
     return types;
