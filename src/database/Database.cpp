@@ -106,8 +106,9 @@ void Database::createContent() {
 // service deletes it only when this run created it.
 void Database::onCreationError(const platform::SqlError& error) {
     const std::string detail = "InitializeDatabaseBatch error : " + error.details();
-    _service.close([this, detail] {
-        _service.clear();
+    SQLService& service = _service;
+    service.close([&service, detail] {
+        service.clear();
         throw DatabaseError(detail);
     });
 }

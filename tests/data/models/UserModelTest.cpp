@@ -22,6 +22,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 constexpr int R = HRTypeEnum::RESTING;
 constexpr int T = HRTypeEnum::TRAINING;
@@ -112,9 +113,10 @@ TEST_F(UserModelTest, MissingProfileOrSettingsRowEndsTheLoadWithAnError) {
     UserModel::getInstance().Load(2);
     settle();
     EXPECT_THAT(notices(), IsEmpty());
+    // The queries run side by side: their answers come in any order.
     EXPECT_THAT(errorsShown(),
-                ElementsAre(databaseErrorText("LoadUserProfile error : no profile row 2"),
-                            databaseErrorText("LoadUserSettings error : no settings row for the profile 2")));
+                UnorderedElementsAre(databaseErrorText("LoadUserProfile error : no profile row 2"),
+                                     databaseErrorText("LoadUserSettings error : no settings row for the profile 2")));
     EXPECT_EQ(UserModel::getInstance().userProfileVO(), nullptr);
 }
 
