@@ -220,6 +220,16 @@ TEST_F(EngineFixture, ResetInEveryStateThatAllowsIt) {
     }
 }
 
+TEST_F(EngineFixture, AnEngineDroppedDuringAMeasureStopsItsCamera) {
+    buildReady(ScriptedCameraSensor::finger(binCentredRate));
+    start(30);
+    runtime.advance(3000);
+    ASSERT_TRUE(camera->capturing());
+    engine = nullptr;
+    EXPECT_FALSE(camera->capturing());
+    runtime.advance(3000);
+}
+
 TEST_F(EngineFixture, ResetAfterAnEndOrAFailureDoesNothing) {
     buildReady(ScriptedCameraSensor::grey());
     start(30);

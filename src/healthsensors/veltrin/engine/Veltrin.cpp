@@ -74,6 +74,9 @@ Veltrin::Veltrin(std::shared_ptr<ICameraSensor> cameraSensor, platform::Stage& s
 Veltrin::~Veltrin() {
     _stage.removeEventListener(platform::Stage::ENTER_FRAME, this, &Veltrin::onEnterFrame);
     if (_cameraSensor) {
+        // An engine dropped in the middle of a measure leaves no camera running behind it.
+        if (isMobile() && inState({S::DETECT_FINGER_STATE, S::CALIBRATION_STATE, S::RUN_MEASURE_STATE}))
+            _cameraSensor->stopVideoCapture();
         _cameraSensor->removeEventListener(SensorEvent::AUTHORIZED, this, &Veltrin::onAuthorized);
         _cameraSensor->removeEventListener(SensorEvent::NOTAUTHORIZED, this, &Veltrin::onNotAuthorized);
         _cameraSensor->removeEventListener(platform::ActivityEvent::ACTIVITY, this, &Veltrin::onActivity);
@@ -414,12 +417,10 @@ void Veltrin::startCapture() {
     _pulseSignalBuffer.clear();
     _timeReference.reset();
     _stage.addEventListener(platform::Stage::ENTER_FRAME, this, &Veltrin::onEnterFrame);
-    _capturing = true;
 }
 
 void Veltrin::stopCapture(bool withCamera) {
     _stage.removeEventListener(platform::Stage::ENTER_FRAME, this, &Veltrin::onEnterFrame);
-    _capturing = false;
     if (withCamera && isMobile()) _cameraSensor->stopVideoCapture();
 }
 

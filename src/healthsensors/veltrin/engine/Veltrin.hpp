@@ -189,5 +189,4 @@ private:
     uint32_t _KVRcalculationWindow = 5000;
     int32_t _KVRcalculationRate = 1;
     bool _listensToActivity = false;
-    bool _capturing = false;
 };
