@@ -147,6 +147,18 @@ TEST_F(RecordFilesTest, TheComparisonReportsAnyDifferenceOfTheListings) {
     }
 }
 
+TEST(RecordFilesWithoutDialogs, AMachineWithoutFileDialogsIsReported) {
+    platform::VirtualRuntime runtime;
+    testing_support::PopUpRecorder popUps;
+    bool failed = false;
+    MeasureRecordPlayer player({{}, {}, [&] { failed = true; }});
+    player.open();
+    MeasureRecordKeeper().save(smallRecord());
+    EXPECT_TRUE(failed);
+    ASSERT_EQ(popUps.shownBodies().size(), 2u);
+    for (const auto& shown : popUps.shownBodies()) EXPECT_THAT(shown, HasSubstr("no file dialogs are installed"));
+}
+
 }  // namespace
 
 }  // namespace records_tests

@@ -2,17 +2,23 @@
 
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
+#include "platform/package/Package.hpp"
 #include "platform/trace/Trace.hpp"
 
 void MeasureRecordKeeper::save(const PulseMeasureData& record) {
-    std::string bytes = MeasureRecordCodec::encode(record);
-    platform::Trace::line("Veltrin: measure record of " + std::to_string(bytes.size()) + " bytes, asking where to save it");
-    _file.save(std::move(bytes), PROPOSED_FILE_NAME,
-               {[](const std::filesystem::path& path) { platform::Trace::line("Veltrin: measure record saved to " + path.string()); },
-                [] { platform::Trace::line("Veltrin: saving the measure record was cancelled"); },
-                [](const std::string& reason) {
-                    // Reported, not thrown: the save answers on its own, after the measure has ended.
-                    [[maybe_unused]] const VeltrinError shown(ErrorManager::IO_ERROR,
-                                                              "The measure record could not be saved: " + reason);
-                }});
+    // Reported, not thrown: the measure has ended with its result whatever becomes of the file.
+    const auto report = [](const std::string& reason) {
+        [[maybe_unused]] const VeltrinError shown(ErrorManager::IO_ERROR, "The measure record could not be saved: " + reason);
+    };
+    try {
+        std::string bytes = MeasureRecordCodec::encode(record);
+        platform::Trace::line("Veltrin: measure record of " + std::to_string(bytes.size()) + " bytes, asking where to save it");
+        _file.save(std::move(bytes), PROPOSED_FILE_NAME,
+                   {[](const std::filesystem::path& path) {
+                        platform::Trace::line("Veltrin: measure record saved to " + path.string());
+                    },
+                    [] { platform::Trace::line("Veltrin: saving the measure record was cancelled"); }, report});
+    } catch (const platform::PlatformError& error) {
+        report(error.what());
+    }
 }

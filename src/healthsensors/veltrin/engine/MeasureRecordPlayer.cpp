@@ -9,17 +9,20 @@
 MeasureRecordPlayer::MeasureRecordPlayer(Notices notices) : _notices(std::move(notices)) {}
 
 void MeasureRecordPlayer::open() {
-    _file.browseAndLoad({[this](const std::filesystem::path& path) {
-                             platform::Trace::line("Veltrin: loading the measure record " + path.string());
-                             if (_notices.loading) _notices.loading();
-                         },
-                         [this](std::string bytes) { load(bytes); },
-                         [] { platform::Trace::line("Veltrin: no measure record was chosen"); },
-                         [this](const std::string& reason) {
-                             [[maybe_unused]] const VeltrinError shown(ErrorManager::IO_ERROR,
-                                                                       "The measure record cannot be read: " + reason);
-                             if (_notices.failed) _notices.failed();
-                         }});
+    const auto unreadable = [this](const std::string& reason) {
+        [[maybe_unused]] const VeltrinError shown(ErrorManager::IO_ERROR, "The measure record cannot be read: " + reason);
+        if (_notices.failed) _notices.failed();
+    };
+    try {
+        _file.browseAndLoad({[this](const std::filesystem::path& path) {
+                                 platform::Trace::line("Veltrin: loading the measure record " + path.string());
+                                 if (_notices.loading) _notices.loading();
+                             },
+                             [this](std::string bytes) { load(bytes); },
+                             [] { platform::Trace::line("Veltrin: no measure record was chosen"); }, unreadable});
+    } catch (const platform::PlatformError& error) {
+        unreadable(error.what());
+    }
 }
 
 void MeasureRecordPlayer::load(std::string_view bytes) {

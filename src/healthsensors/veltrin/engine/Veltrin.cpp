@@ -9,6 +9,8 @@
 #include "framework/toolbox/dataprocessing/NumberText.hpp"
 #include "framework/toolbox/dataprocessing/StatisticsTools.hpp"
 #include "framework/toolbox/imageprocessing/BitmapImage.hpp"
+#include "healthsensors/veltrin/engine/MeasureRecordKeeper.hpp"
+#include "healthsensors/veltrin/engine/MeasureRecordPlayer.hpp"
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
 #include "healthsensors/veltrin/engine/VeltrinEvents.hpp"
 #include "healthsensors/veltrin/engine/VeltrinMeasureRules.hpp"
@@ -69,6 +71,13 @@ Veltrin::Veltrin(std::shared_ptr<ICameraSensor> cameraSensor, platform::Stage& s
     _veltrinMeasurementConditions = std::move(conditions);
     setState(S::INIT_STATE, Status::INITIALIZING);
     VeltrinRecordTypes::registerTypes(platform::Amf3Registry::shared());
+    if (_mode == SensorModesEnum::RECORD_MODE) _recordKeeper = std::make_unique<MeasureRecordKeeper>();
+    if (_mode == SensorModesEnum::PLAY_MODE) {
+        _recordPlayer = std::make_unique<MeasureRecordPlayer>(MeasureRecordPlayer::Notices{
+            [this] { _measureStatus = Status::LOADING_MEASURE_DATA; }, [this] { onRecordLoaded(); },
+            [this] { _measureStatus = Status::INITIALIZING; }});
+        _recordPlayer->open();
+    }
 }
 
 Veltrin::~Veltrin() {
@@ -113,6 +122,7 @@ void Veltrin::trace(const std::string& text) const {
 }
 
 int32_t Veltrin::runTickCount() const {
+    if (_mode == SensorModesEnum::PLAY_MODE) return _replayRunCount;
     return _timerKVRcalculation ? _timerKVRcalculation->currentCount() : 0;
 }
 
@@ -391,6 +401,81 @@ void Veltrin::reset() {
 
 void Veltrin::playMeasure() {
     require(_mode == SensorModesEnum::PLAY_MODE && inState({S::READY_STATE, S::END_MEASURE_STATE}));
+    _PSQ = _PCR = _PSA = _PSM = NAN;
+    _KVR = -1;
+    _currentFCR = _currentFPS = NAN;
+    _currentMeasureRunDuration = 0;
+    _replayRunCount = 0;
+    _pulseMeasureData = PulseMeasureData();
+    _pulseMeasureData.signalsBuffer = _recordPlayer->loadedRecord().signalsBuffer;
+    _timerKVRcalculation = std::make_unique<platform::Timer>(1000.0 / _KVRcalculationRate, 0);
+    if (_recordPlayer->rewindIfConsumed()) {
+        _pulseSignalSamples.clear();
+        _pulseMeasureResult.reset();
+        _currentPulseSignalSample.reset();
+    }
+    addEventListener(VeltrinEvents::END_OF_SIGNAL_DATA_CAPTURE_EVENT.type(), this, &Veltrin::onEndOfSignalDataCapture);
+    _timerKVRcalculation->addEventListener(platform::Timer::TIMER, this, &Veltrin::onRunTick);
+    _timerKVRcalculation->start();
+    setState(S::PLAY_MEASURE_STATE, Status::PLAYING);
+    dispatchEvent(VeltrinEvents::PLAYING_MEASURE_EVENT);
+}
+
+// ---- replay of a recorded measure ----
+
+void Veltrin::onRecordLoaded() {
+    _measureStatus = Status::INITIALIZING;
+    const PulseMeasureData record = _recordPlayer->loadedRecord();
+    if (record.veltrinMeasurementConditions) {
+        _veltrinMeasurementConditions = std::make_shared<VeltrinMeasurementConditions>(*record.veltrinMeasurementConditions);
+        _camName = _veltrinMeasurementConditions->webcamModel;
+    }
+    _pulseMeasureSettings = record.pulseMeasureSettings;
+    if (record.pulseMeasureSettings) {
+        _fps = record.pulseMeasureSettings->camFPS;
+        _fcr = record.pulseMeasureSettings->fcr;
+        _measureRunDuration = record.pulseMeasureSettings->measureRunDuration;
+        _KVRcalculationWindow = record.pulseMeasureSettings->KVRcalculationWindow;
+        // A rate of 0 would make a replay tick period infinite.
+        _KVRcalculationRate = std::max<int32_t>(1, static_cast<int32_t>(record.pulseMeasureSettings->KVRcalculationRate));
+    }
+    _actualMeasureDuration = record.actualMeasureDuration;
+    _signalsBuffer = record.signalsBuffer;
+    _pulseSignalBuffer = record.pulseSignalBuffer;
+    _pulseSignalSamples.clear();
+    _pulseMeasureResult.reset();
+    _currentPulseSignalSample.reset();
+    enterReadyState();
+    dispatchEvent(VeltrinEvents::FILE_LOADING_COMPLETED_EVENT);
+}
+
+void Veltrin::onReplayTick() {
+    auto stored = _recordPlayer->takeNextSample();
+    if (!stored) {
+        dispatchEvent(VeltrinEvents::END_OF_SIGNAL_DATA_CAPTURE_EVENT);
+        return;
+    }
+    _currentFPS = stored->FPS;
+    _PSA = stored->PSA;
+    ++_currentMeasureRunDuration;
+    dispatchEvent(VeltrinEvents::PSA_UPDATED_EVENT);
+    // Analysed again by today's code: only the window and the frame rate are taken from the record.
+    const VeltrinSignalSample sample(std::move(stored->pulseSignalDataVector),
+                                     C::KVR_SLOWLY_VARYING_COMPONENT_EXTRACTION_WINDOW,
+                                     C::KVR_FAST_VARYING_COMPONENT_SMOOTHING_WINDOW, C::KVR_LOW_THRESHOLD / 60.0,
+                                     C::KVR_HIGH_THRESHOLD / 60.0, nullptr, stored->FPS);
+    // The recording analysed its first sample at the end of calibration (count 0), then one per run
+    // tick, and computed its result at the count of the last one; the replay counts the same way.
+    _replayRunCount = static_cast<int32_t>(_pulseSignalSamples.size());
+    if (calibrate(sample)) dispatchEvent(VeltrinEvents::CALIBRATED_EVENT);
+    updateCurrentPulseSignalSample(sample);
+    if (_KVR != -1) {
+        _measureStatus = Status::RUNNING;
+        dispatchEvent(VeltrinEvents::KVR_UPDATED_EVENT);
+    } else {
+        _measureStatus = Status::CALIBRATING_NRS;
+        dispatchEvent(VeltrinEvents::PULSE_SIGNAL_LOST_EVENT);
+    }
 }
 
 // ---- finger detection and capture ----
@@ -587,6 +672,7 @@ void Veltrin::enterRunState() {
 }
 
 void Veltrin::onRunTick(const platform::Event&) {
+    if (_mode == SensorModesEnum::PLAY_MODE) return onReplayTick();
     const int32_t tick = runTickCount();
     const auto sample = latestPulseSignalSample(_KVRcalculationWindow);
     if (!sample) return;
@@ -725,11 +811,17 @@ void Veltrin::onEndOfSignalDataCapture(const platform::Event&) {
         stopListeningToActivity();
         stopCapture(true);
         _actualMeasureDuration = _currentMeasureDuration;
+    } else {
+        calculatePulseMeasureResult();
+        _measureEndingType = _recordPlayer->loadedRecord().measureEndingType;
     }
     if (!_pulseMeasureResult)
         throw VeltrinError(ErrorManager::MISSING_PARAMETER, "_pulseMeasureResult cannot be null");
     _measureStatus = _pulseMeasureResult->KVRmean() != -1 ? Status::FINISHED_VALID : Status::FINISHED_NONVALID;
     fillPulseMeasureData();
+    if (_recordKeeper) _recordKeeper->save(_pulseMeasureData);
+    // A difference leaves the replay where it stopped, timer stopped, with the error shown.
+    if (_recordPlayer) _recordPlayer->verify(_pulseMeasureData);
     setState(S::END_MEASURE_STATE);
     trace(_pulseMeasureData.toString());
     dispatchEvent(VeltrinEvents::MEASURE_RESULT_READY_EVENT);

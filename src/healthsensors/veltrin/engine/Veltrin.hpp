@@ -23,6 +23,8 @@
 #include <vector>
 
 class KVRreliableResults;
+class MeasureRecordKeeper;
+class MeasureRecordPlayer;
 class VeltrinMeasurementConditions;
 
 namespace platform {
@@ -145,6 +147,10 @@ private:
     int32_t calibrationTickCount() const;
     void fillPulseMeasureData();
 
+    // Replay of a recorded measure.
+    void onRecordLoaded();
+    void onReplayTick();
+
     uint32_t _mode;
     int _state = 0;
     bool _smartMeasureMode = true;
@@ -188,5 +194,10 @@ private:
     double _meanFCR = NAN;
     uint32_t _KVRcalculationWindow = 5000;
     int32_t _KVRcalculationRate = 1;
+    // The record mode's file, and the play mode's record with its replay.
+    std::unique_ptr<MeasureRecordKeeper> _recordKeeper;
+    std::unique_ptr<MeasureRecordPlayer> _recordPlayer;
+    // The run tick at which the recording analysed the sample replayed last.
+    int32_t _replayRunCount = 0;
     bool _listensToActivity = false;
 };
