@@ -7,7 +7,9 @@
 #include "events/ApplicationDataEvent.hpp"
 #include "framework/toolbox/enum/GendersEnum.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "framework/toolbox/utilities/CloningTools.hpp"
 #include "models/persitent/VO/PulseMeasureVO.hpp"
+#include "platform/amf3/Amf3.hpp"
 #include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
 
@@ -24,6 +26,29 @@ std::tm localFields(double millisecondsSinceEpoch) {
     return fields;
 }
 
+// The copies of a save keep their type through the deep copy under these names.
+void registerCopiedTypes() {
+    auto& registry = platform::Amf3Registry::shared();
+    registry.define<UserProfileVO>("models.persitent.VO.UserProfileVO")
+        .field("id", &UserProfileVO::id)
+        .dateField("dateOfBirth", &UserProfileVO::dateOfBirth)
+        .field("gender", &UserProfileVO::gender)
+        .field("isSynchronized", &UserProfileVO::isSynchronized)
+        .field("userProfileSet", &UserProfileVO::userProfileSet)
+        .field("userName", &UserProfileVO::userName)
+        .field("nortessaKey", &UserProfileVO::nortessaKey)
+        .field("nortessaId", &UserProfileVO::nortessaId);
+    registry.define<UserSettingsVO>("models.persitent.VO.UserSettingsVO")
+        .field("id", &UserSettingsVO::id)
+        .field("beepWithPulse", &UserSettingsVO::beepWithPulse)
+        .field("smartMeasureMode", &UserSettingsVO::smartMeasureMode)
+        .field("HRRest", &UserSettingsVO::HRRest)
+        .field("HRMax", &UserSettingsVO::HRMax)
+        .field("isHRMaxComputed", &UserSettingsVO::isHRMaxComputed)
+        .field("isHRRestFromDB", &UserSettingsVO::isHRRestFromDB)
+        .field("user_profile_id", &UserSettingsVO::user_profile_id);
+}
+
 // How many of the newest resting measures make the mean.
 constexpr size_t restingMeasuresInMean = 3;
 }  // namespace
@@ -31,6 +56,7 @@ constexpr size_t restingMeasuresInMean = 3;
 UserModel& UserModel::getInstance() {
     if (!instance()) {
         SQLService::getInstance();
+        registerCopiedTypes();
         instance().reset(new UserModel());
     }
     return *instance();
@@ -146,13 +172,13 @@ void UserModel::setNonValidPulseMeasure(const Measure& measure) {
 }
 
 void UserModel::saveUserProfileAndSettings(const UserProfileAndSettingsValues& values) {
-    auto profile = std::make_shared<UserProfileVO>(loadedProfile("SaveSettings"));
+    auto profile = std::make_shared<UserProfileVO>(CloningTools::clone(loadedProfile("SaveSettings")));
     profile->dateOfBirth = values.dateOfBirth;
     profile->gender = values.gender;
     profile->userProfileSet = true;
     profile->isSynchronized = false;
 
-    auto settings = std::make_shared<UserSettingsVO>(*_userSettingsVO);
+    auto settings = std::make_shared<UserSettingsVO>(CloningTools::clone(*_userSettingsVO));
     settings->beepWithPulse = values.bepWithPulse;
     settings->smartMeasureMode = values.smartMeasureMode;
     settings->isHRMaxComputed = values.HRmaxFromProfile;
