@@ -95,7 +95,7 @@ void QtCamera::captureModeChanged() {
     _impl->camera.start();
 }
 
-void QtCamera::onFrame(const ArgbBitmap& frame) {
+void QtCamera::onFrame(ArgbBitmap frame) {
     if (frame.empty() || !capturing()) return;
     const uint64_t now = nowMs();
     // The device's format may run faster than the rate asked for; keep to that rate.
@@ -103,7 +103,7 @@ void QtCamera::onFrame(const ArgbBitmap& frame) {
     if (_acceptedAny && static_cast<double>(now - _lastAcceptedMs) < 0.9 * periodMs) return;
     _acceptedAny = true;
     _lastAcceptedMs = now;
-    _latest = frame;
+    _latest = std::move(frame);
     frameDelivered(_latest, now);
 }
 

@@ -31,7 +31,7 @@ private:
     void drawCurrentFrame(ArgbBitmap& target) const override;
 
     void applyFormat();
-    void onFrame(const ArgbBitmap& frame);
+    void onFrame(ArgbBitmap frame);
 
     std::unique_ptr<Impl> _impl;
     ArgbBitmap _latest;
