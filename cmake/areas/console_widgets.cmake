@@ -1,3 +1,5 @@
 # The console's widgets, drawn on the display tree.
 tembrel_library(tembrel_messagequeuebox DIRS framework/gui/messagequeuebox
   LINKS tembrel_framework_core tembrel_platform_display)
+tembrel_library(tembrel_signalgraph DIRS framework/gui/graphs/signalgraph
+  LINKS tembrel_framework_core tembrel_platform_display tembrel_signal)
