@@ -40,8 +40,8 @@ TEST(MeasureOptions, DefaultsAndBothOptionForms) {
 
 TEST(MeasureOptions, RefusesWithAClearReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
-        {{}, "give either --csv FILE or --synthetic"},
-        {{"--csv", "a.csv", "--synthetic"}, "give either --csv FILE or --synthetic"},
+        {{}, "give one of --csv FILE, --synthetic and --play FILE"},
+        {{"--csv", "a.csv", "--synthetic"}, "give one of --csv FILE, --synthetic and --play FILE"},
         {{"--synthetic", "--csv"}, "--csv needs a value"},
         {{"--synthetic", "--speed", "2"}, "unknown option \"--speed\""},
         {{"--synthetic", "--json=yes"}, "--json takes no value"},

@@ -55,15 +55,18 @@ platform::MeanColour colourOf(const std::string& text) {
 
 MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) {
     MeasureOptions options;
-    bool csvGiven = false, syntheticGiven = false;
-    std::set<std::string> recordingOnly, syntheticOnly;
+    bool csvGiven = false, syntheticGiven = false, playGiven = false;
+    std::set<std::string> recordingOnly, syntheticOnly, measureOnly;
     using Handler = std::function<void(const std::string&)>;
     auto& settings = options.synthetic;
     // Options that take a value; the sets say which source each one belongs to.
     const std::map<std::string, Handler> valued = {
         {"--csv", [&](const std::string& v) { options.csvPath = v; csvGiven = true; }},
         {"--start-ms", [&](const std::string& v) { options.startMs = wholeNumberIn("--start-ms", v, 0, 4294967295u); recordingOnly.insert("--start-ms"); }},
+        {"--play", [&](const std::string& v) { options.playPath = v; playGiven = true; }},
+        {"--record", [&](const std::string& v) { options.recordPath = v; measureOnly.insert("--record"); }},
         {"--duration", [&](const std::string& v) {
+             measureOnly.insert("--duration");
              options.durationS = wholeNumberIn("--duration", v, 0, 3600);
              if (options.durationS != 0 && options.durationS < VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) {
                  throw MeasureOptionsError("--duration takes 0 (no limit) or at least " +
@@ -72,9 +75,11 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
              }
          }},
         {"--timeout", [&](const std::string& v) {
+             measureOnly.insert("--timeout");
              options.timeoutS = wholeNumberIn("--timeout", v, VeltrinConfiguration::MIN_FINGER_DETECTION_TIMEOUT, 3600);
          }},
         {"--smart", [&](const std::string& v) {
+             measureOnly.insert("--smart");
              if (v != "on" && v != "off") throw MeasureOptionsError("--smart takes on or off, not \"" + v + "\"");
              options.smart = v == "on";
          }},
@@ -109,7 +114,14 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
         handler->second(*value);
     }
     if (options.help) return options;
-    if (csvGiven == syntheticGiven) throw MeasureOptionsError("give either --csv FILE or --synthetic");
+    if (int(csvGiven) + int(syntheticGiven) + int(playGiven) != 1)
+        throw MeasureOptionsError("give one of --csv FILE, --synthetic and --play FILE");
+    if (playGiven) {
+        for (const auto* refused : {&measureOnly, &recordingOnly, &syntheticOnly})
+            if (!refused->empty()) throw MeasureOptionsError(*refused->begin() + " does not apply to --play");
+        options.source = Source::MeasureRecord;
+        return options;
+    }
     options.source = csvGiven ? Source::Recording : Source::Synthetic;
     const auto& foreign = csvGiven ? syntheticOnly : recordingOnly;
     if (!foreign.empty()) {
@@ -121,7 +133,8 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
 std::string MeasureOptions::usage() {
     return "usage: tembrel-measure (--csv FILE [--start-ms MS] | --synthetic [--rate BPM] [--colour R,G,B]\n"
            "                       [--amplitude A] [--fps F] [--noise SD] [--jitter MS] [--seed N])\n"
-           "                       [--duration S] [--timeout S] [--smart on|off] [--json]\n"
+           "                       [--duration S] [--timeout S] [--smart on|off] [--record FILE] [--json]\n"
+           "       tembrel-measure --play FILE [--json]\n"
            "Runs one heart-rate measure without a screen, on a virtual clock, and prints each live heart rate\n"
            "and the outcome.\n"
            "  --csv FILE      play a recording of per-frame mean colours (header time,R,G,B)\n"
@@ -132,6 +145,10 @@ std::string MeasureOptions::usage() {
            "  --duration S    run duration in seconds, 15 or more, 0 for no limit (30)\n"
            "  --timeout S     finger detection time-out in seconds, 10 or more (10)\n"
            "  --smart on|off  end early once the mean is reliable (on)\n"
+           "  --record FILE   measure in the record mode and save the measure's record to FILE when it\n"
+           "                  ends with a result\n"
+           "  --play FILE     replay a saved measure record and check that it still gives its result\n"
            "  --json          print everything as one JSON object\n"
-           "Exit status: 0 valid result, 1 measure ended without a valid result, 2 bad arguments or file.\n";
+           "Exit status: 0 valid result, 1 measure ended without a valid result or a replay that did not\n"
+           "give its recorded result, 2 bad arguments or file.\n";
 }
