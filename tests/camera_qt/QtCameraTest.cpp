@@ -23,20 +23,23 @@ TEST(QtVideoFrames, ConvertsEveryImageFormatToArgbWords) {
     EXPECT_TRUE(platform::QtVideoFrames::toArgbBitmap(QImage()).empty());
 }
 
-// Whatever the machine has: with no video input the runtime sensor finds no camera, without a crash.
-TEST(QtCamera, TheDefaultCameraIsTheMachinesDefaultVideoInput) {
+// Whatever the machine has: with no video input the runtime sensor finds no camera, without a crash;
+// the camera goes with the Qt application object, not at the end of the process.
+TEST(QtCamera, TheDefaultCameraIsTheMachinesDefaultVideoInputWhileQtRuns) {
     int argc = 1;
     char name[] = "camera_qt_tests";
     char* argv[] = {name, nullptr};
-    platform::QtRuntime runtime(argc, argv);
-    platform::QtCamera::installAsDefault();
-    MobileCameraSensor sensor;
-    const bool machineHasCamera = !QMediaDevices::defaultVideoInput().isNull();
-    EXPECT_EQ(sensor.connectCamera(), machineHasCamera);
-    if (machineHasCamera) {
-        EXPECT_FALSE(sensor.name().empty());
+    {
+        platform::QtRuntime runtime(argc, argv);
+        platform::QtCamera::installAsDefault();
+        MobileCameraSensor sensor;
+        const bool machineHasCamera = !QMediaDevices::defaultVideoInput().isNull();
+        EXPECT_EQ(sensor.connectCamera(), machineHasCamera);
+        if (machineHasCamera) {
+            EXPECT_FALSE(sensor.name().empty());
+        }
     }
-    platform::Camera::setDefaultProvider({});
+    EXPECT_EQ(platform::Camera::getCamera(), nullptr);
 }
 
 }  // namespace

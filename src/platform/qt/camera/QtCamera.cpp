@@ -6,6 +6,7 @@
 #include <QCamera>
 #include <QCameraDevice>
 #include <QCameraFormat>
+#include <QCoreApplication>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QObject>
@@ -54,6 +55,8 @@ void QtCamera::installAsDefault() {
         if (!camera) camera = createDefault();
         return camera;
     });
+    // The provider is a static: left alone, it would destroy the QCamera after the application object.
+    qAddPostRoutine([] { Camera::setDefaultProvider({}); });
 }
 
 QtCamera::QtCamera(std::unique_ptr<Impl> impl)

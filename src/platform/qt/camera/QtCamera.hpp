@@ -14,7 +14,8 @@ class QtCamera final : public Camera {
 public:
     // The default video input, or none when the machine has none.
     static std::shared_ptr<QtCamera> createDefault();
-    // Makes the default video input the runtime's default camera (Camera::getCamera()).
+    // Makes the default video input the runtime's default camera (Camera::getCamera()) until the Qt
+    // application object goes.
     static void installAsDefault();
 
     ~QtCamera() override;
