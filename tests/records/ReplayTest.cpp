@@ -3,6 +3,7 @@
 #include "framework/healthsensors/pulsesensor/PulseMeasureStatusEnum.hpp"
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
+#include "healthsensors/veltrin/engine/VeltrinEvents.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
 #include "platform/package/Package.hpp"
 
@@ -41,7 +42,16 @@ TEST_F(ReplayHarness, ARecordedMeasureReplaysToTheSameResult) {
     ASSERT_EQ(engine->state(), S::READY_STATE);
     EXPECT_EQ(engine->measureStatus(), Status::WAITING_TO_START);
     EXPECT_EQ(engine->camName(), "Synthetic camera");
+    // Each tick replays one stored sample: its run second, and PLAYING with a heart rate.
+    std::vector<std::pair<uint32_t, int>> ticks;
+    for (const auto* event : {&VeltrinEvents::KVR_UPDATED_EVENT, &VeltrinEvents::PULSE_SIGNAL_LOST_EVENT})
+        engine->addEventListener(event->type(), [&](const platform::Event&) {
+            ticks.emplace_back(engine->currentMeasureRunDuration(), engine->measureStatus());
+        });
     replay(*engine);
+    ASSERT_EQ(ticks.size(), 15u);
+    EXPECT_EQ(ticks.front(), (std::pair<uint32_t, int>{1, Status::CALIBRATING_NRS}));
+    EXPECT_EQ(ticks.back(), (std::pair<uint32_t, int>{15, Status::PLAYING}));
     ASSERT_EQ(engine->state(), S::END_MEASURE_STATE) << ::testing::PrintToString(popUps.shownBodies());
     EXPECT_EQ(engine->pulseMeasureData().toString(), recorded.listing);
     EXPECT_EQ(engine->measureStatus(), Status::FINISHED_VALID);

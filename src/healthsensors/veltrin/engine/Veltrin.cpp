@@ -470,7 +470,7 @@ void Veltrin::onReplayTick() {
     if (calibrate(sample)) dispatchEvent(VeltrinEvents::CALIBRATED_EVENT);
     updateCurrentPulseSignalSample(sample);
     if (_KVR != -1) {
-        _measureStatus = Status::RUNNING;
+        _measureStatus = Status::PLAYING;
         dispatchEvent(VeltrinEvents::KVR_UPDATED_EVENT);
     } else {
         _measureStatus = Status::CALIBRATING_NRS;
