@@ -1,0 +1,87 @@
+#include "ConsoleFiles.hpp"
+
+#include "framework/gui/messagequeuebox/MessageQueueBox.hpp"
+#include "framework/gui/parameterbox/ParameterBox.hpp"
+#include "platform/package/Package.hpp"
+#include "platform/runtime/VirtualRuntime.hpp"
+#include "support/PopUpRecorder.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+const std::vector<std::string> locales = {"cn_CN", "de_DE", "en_EN", "es_ES", "fr_FR",
+                                          "it_IT", "jp_JP", "kr_KR", "po_PO", "ru_RU"};
+
+XmlList screenFragment(const XmlDocument& document, const std::string& name) {
+    return document.root().children("graphScreen").children(name);
+}
+}  // namespace
+
+TEST(ConsoleFiles, EveryLocaleHoldsEveryTextTheConsoleReads) {
+    testing_support::PopUpRecorder popUps;
+    VirtualRuntime runtime;  // the boxes' timers
+    const std::vector<std::string> smallIds = {"detectingFinger", "fingerDetected", "calibrating", "searchingPulse",
+                                               "runningMeasure", "playingMeasure", "endOfMeasure", "failedMeasure"};
+    const std::vector<std::string> mainIds = {
+        "startingInstructions", "startingAgainInstructions", "detectingFingerInstructions", "fingerDetected",
+        "calibratingInstructions", "runningInstructions", "playingInstructions", "loadingMeasureData", "lowLight",
+        "lowFrameRate", "calibrationFailure", "fingerDetectionFailure", "fingerRemovalFailure", "endOfMeasure",
+        "invalidResult"};
+    const auto& settings = testing_console::consoleSettings();
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale);
+        const std::string bytes = Package::readFile("languages/VeltrinMobileConsole_" + locale + ".xml");
+        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);  // every file starts with a byte-order mark
+        const auto& document = testing_console::consoleTranslations(locale);
+        // The boxes read their fragments whole: types, ids and texts are checked there.
+        MessageQueueBox small(screenFragment(settings, "smallMessageQueueBox"),
+                              screenFragment(document, "smallMessageQueueBox"));
+        MessageQueueBox main(screenFragment(settings, "messageQueueBox"), screenFragment(document, "messageQueueBox"));
+        for (const auto& id : smallIds) EXPECT_FALSE(small.getMessageBodyWithId(id).empty()) << id;
+        for (const auto& id : mainIds) EXPECT_FALSE(main.getMessageBodyWithId(id).empty()) << id;
+        EXPECT_FALSE(main.translations().timeLeftUnit.empty());
+        EXPECT_FALSE(main.translations().maxTimeLeftUnit.empty());
+        ParameterBox box(screenFragment(settings, "topHealthParameterBox"),
+                         screenFragment(document, "topHealthParameterBox"));
+        EXPECT_EQ(box.unit(), locale == "es_ES" ? "lpm" : "bpm");
+
+        const auto page = document.root().children("page").withAttribute("id", "nonValidResult");
+        for (const char* element : {"h1", "h2", "p2"}) EXPECT_FALSE(page.children(element).text().empty()) << element;
+        const auto warnings = page.children("warningMessages");
+        const auto errors = page.children("errorMessages");
+        EXPECT_FALSE(warnings.attribute("prefix").empty());
+        EXPECT_FALSE(errors.attribute("prefix").empty());
+        for (const char* id : {"lowFrameRate", "lowLight", "dimLight", "lowSignal"}) {
+            const auto message = warnings.children("message").withAttribute("id", id);
+            EXPECT_FALSE(message.children("advice").text().empty()) << id;
+            EXPECT_FALSE(message.children("advice").attribute("prefix").empty()) << id;
+        }
+        for (const char* id : {"dimLight", "lowSignal"})
+            EXPECT_FALSE(warnings.children("message").withAttribute("id", id).children("body").text().empty()) << id;
+        for (const char* id : {"fingerRemovalFailure", "fingerDetectionFailure", "calibrationFailure",
+                               "meanPulseCalculationFailure"}) {
+            const auto message = errors.children("message").withAttribute("id", id);
+            EXPECT_FALSE(message.children("body").text().empty()) << id;
+            EXPECT_FALSE(message.children("advice").text().empty()) << id;
+        }
+        const auto alerts = document.root().children("alertBox").children("warningMessages").children("message");
+        for (const char* id : {"webCamNotRecognized", "fingerMotion"})
+            EXPECT_FALSE(alerts.withAttribute("id", id).text().empty()) << id;
+    }
+}
+
+TEST(ConsoleFiles, TheSettingsFileHoldsTheShippedEntries) {
+    const auto root = testing_console::consoleSettings().root();
+    EXPECT_EQ(root.child("console").attribute("xpos"), "160");
+    EXPECT_EQ(root.child("messageFrame").attribute("ypos"), "380");
+    EXPECT_EQ(root.child("maxMeasureRunDuration").text(), "THIRTY_SECONDS");
+    EXPECT_EQ(root.child("enableAnimatedConsoleFrame").text(), "0");
+    EXPECT_TRUE(root.child("highlight").isNull());  // commented out
+    const auto screen = root.child("graphScreen");
+    EXPECT_EQ(screen.attribute("leftRightScreenSplit"), "false");
+    EXPECT_EQ(screen.children("messageQueueBox").size(), 2u);  // the second one empty
+    EXPECT_EQ(screen.children("messageQueueBox").attribute("width"), "261");
+    EXPECT_EQ(screen.child("topSignalGraph").attribute("timeLineSpan"), "5000");
+}
