@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/views/Skin.hpp"
+#include "platform/views/StyleSheet.hpp"
+#include "platform/views/UIComponent.hpp"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A control that wears a skin: the skin declared for its style name or its type in the style sheet,
+// else the control's own default skin, or one set from code. The skin is the control's only child
+// component, sized to the control; the control measures as its skin does.
+class SkinnableComponent : public UIComponent {
+public:
+    ~SkinnableComponent() override;
+
+    const std::shared_ptr<Skin>& skin() const { return _skin; }
+    // Replaces the skin (before or after creation).
+    void setSkin(std::shared_ptr<Skin> skin);
+
+    // The state name the skin shows now.
+    virtual std::string getCurrentSkinState() const { return enabled() ? "up" : "disabled"; }
+    // Hands the skin the current state name (done at every validation too).
+    void invalidateSkinState();
+
+    void setEnabled(bool enabled) override;
+
+protected:
+    virtual std::shared_ptr<Skin> createDefaultSkin() const;
+    // The skin's parts are there (or gone); controls look their parts up here.
+    virtual void partsAttached() {}
+    virtual void partsDetached() {}
+
+    void createChildren() override;
+    void commitProperties() override;
+    void measure() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    void attachSkin();
+    void detachSkin();
+
+    std::shared_ptr<Skin> _skin;
+};
+
+}  // namespace platform
