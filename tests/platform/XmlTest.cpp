@@ -37,6 +37,18 @@ TEST(XmlDocument, ReadsTrimmedTextResolvedEntitiesAndIgnoresComments) {
     EXPECT_EQ(root.descendants("box").size(), 3u);
 }
 
+TEST(XmlDocument, WritesAnElementBackAsMarkupThatReadsTheSame) {
+    const auto document = XmlDocument::parse("<root><page a=\"x &amp; &quot;y&quot;\"><t>one\n  two &lt;3</t><e/></page></root>");
+    ASSERT_TRUE(document);
+    const auto markup = document->root().child("page").markup();
+    const auto again = XmlDocument::parse(markup);
+    ASSERT_TRUE(again) << markup;
+    EXPECT_EQ(again->root().attribute("a"), "x & \"y\"");
+    EXPECT_EQ(again->root().child("t").text(), "one\n  two <3");
+    EXPECT_FALSE(again->root().child("e").isNull());
+    EXPECT_EQ(document->root().child("absent").markup(), "");
+}
+
 TEST(XmlDocument, RefusesMalformedDocumentsWithAReason) {
     for (const char* text : {"", "<a>", "<a></b>", "not xml", "<a/><b/>"}) {
         std::string error;

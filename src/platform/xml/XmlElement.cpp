@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <sstream>
+
 namespace platform {
 
 namespace {
@@ -27,6 +29,13 @@ std::string XmlElement::attribute(const std::string& name) const {
 
 bool XmlElement::hasAttribute(const std::string& name) const {
     return _node && !nodeOf(_node).attribute(name.c_str()).empty();
+}
+
+std::string XmlElement::markup() const {
+    if (!_node) return "";
+    std::ostringstream text;
+    nodeOf(_node).print(text, "", pugi::format_raw);
+    return text.str();
 }
 
 XmlElement XmlElement::child(const std::string& name) const {

@@ -27,6 +27,8 @@ public:
     // The attribute's value as written (blanks kept); "" when absent.
     std::string attribute(const std::string& name) const;
     bool hasAttribute(const std::string& name) const;
+    // The element written back as XML, itself included, with no white space added; "" when null.
+    std::string markup() const;
 
     // The first child element of that name, or a null element.
     XmlElement child(const std::string& name) const;
