@@ -7,3 +7,6 @@ tembrel_library(tembrel_beatingheart DIRS framework/gui/miscalleneous/beatinghea
   LINKS tembrel_signalgraph tembrel_platform_sound)
 tembrel_library(tembrel_parameterbox DIRS framework/gui/parameterbox framework/gui/miscalleneous/pulseparameterbox
   LINKS tembrel_messagequeuebox tembrel_beatingheart)
+tembrel_library(tembrel_graphscreen DIRS framework/gui/graphscreen LINKS tembrel_signalgraph tembrel_parameterbox)
+# The watch-like console's skin symbols.
+tembrel_library(tembrel_veltrin_console_skin DIRS healthsensors/veltrin/gui/mobiles/console/skin LINKS tembrel_platform_skin)

@@ -1,4 +1,4 @@
-#include "QtTestApplication.hpp"
+#include "support/QtTestApplication.hpp"
 
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/display/KeyboardEvent.hpp"
@@ -13,7 +13,7 @@
 using namespace platform;
 
 TEST(FrameRedraw, TheWindowRedrawsOncePerFrameAfterTheFramesWork) {
-    testing_display::ensureQtApplication();
+    testing_support::ensureQtApplication();
     VirtualRuntime runtime;
     Stage& stage = runtime.stage();
     stage.setFrameRate(20);

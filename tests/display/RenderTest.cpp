@@ -1,4 +1,4 @@
-#include "QtTestApplication.hpp"
+#include "support/QtTestApplication.hpp"
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Shape.hpp"
@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 class Render : public ::testing::Test {
 protected:
-    void SetUp() override { testing_display::ensureQtApplication(); }
+    void SetUp() override { testing_support::ensureQtApplication(); }
 
     BitmapData draw(const DisplayObject& root, int w = 100, int h = 100, uint32_t background = 0x000000) {
         return QtRasterizer::toBitmapData(QtRasterizer::renderImage(root, w, h, background));

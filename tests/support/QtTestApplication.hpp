@@ -1,8 +1,8 @@
 #pragma once
 
-namespace testing_display {
+namespace testing_support {
 
 // Makes sure the Qt application object exists (offscreen) for tests that render or measure text.
 void ensureQtApplication();
 
-}  // namespace testing_display
+}  // namespace testing_support

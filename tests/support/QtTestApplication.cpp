@@ -1,10 +1,10 @@
-#include "QtTestApplication.hpp"
+#include "support/QtTestApplication.hpp"
 
 #include <QGuiApplication>
 
 #include <cstdlib>
 
-namespace testing_display {
+namespace testing_support {
 
 void ensureQtApplication() {
     if (QGuiApplication::instance()) return;
@@ -17,4 +17,4 @@ void ensureQtApplication() {
     (void)application;
 }
 
-}  // namespace testing_display
+}  // namespace testing_support
