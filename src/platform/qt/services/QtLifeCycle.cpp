@@ -1,0 +1,74 @@
+#include "platform/qt/services/QtLifeCycle.hpp"
+
+#include "platform/runtime/Runtime.hpp"
+#include "platform/trace/Trace.hpp"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QObject>
+
+namespace platform {
+
+namespace {
+
+class BackKeyFilter final : public QObject {
+public:
+    explicit BackKeyFilter(std::function<void()> onBackKeyUp) : _onBackKeyUp(std::move(onBackKeyUp)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (isKey) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
+                // The whole key belongs to the application: the platform's own back handling never runs.
+                if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() && watched->isWindowType())
+                    _onBackKeyUp();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> _onBackKeyUp;
+};
+
+}  // namespace
+
+struct QtLifeCycle::Impl {
+    std::unique_ptr<BackKeyFilter> filter;
+    QMetaObject::Connection stateConnection;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+QtLifeCycle::QtLifeCycle() : _impl(std::make_unique<Impl>()) {
+    const auto sendLater = [this, alive = _impl->alive](std::string type) {
+        Runtime::current().post([this, alive, type] {
+            if (*alive) dispatchEvent(Event(type));
+        });
+    };
+    _impl->filter = std::make_unique<BackKeyFilter>([sendLater] { sendLater(BACK_KEY_UP); });
+    if (auto* application = qGuiApp) {
+        application->installEventFilter(_impl->filter.get());
+        _impl->stateConnection = QObject::connect(
+            application, &QGuiApplication::applicationStateChanged, [sendLater](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) sendLater(ACTIVATE);
+                if (state == Qt::ApplicationInactive || state == Qt::ApplicationSuspended) sendLater(DEACTIVATE);
+            });
+    }
+}
+
+QtLifeCycle::~QtLifeCycle() {
+    *_impl->alive = false;
+    QObject::disconnect(_impl->stateConnection);
+    if (auto* application = qGuiApp) application->removeEventFilter(_impl->filter.get());
+}
+
+void QtLifeCycle::exit() { Runtime::current().quit(0); }
+
+void QtLifeCycle::setKeepAwake(bool keepAwake) {
+    Trace::line(keepAwake ? "life cycle: the screen is to stay awake" : "life cycle: the screen may sleep");
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/services/NativeAlert.hpp"
+
+#include <memory>
+
+namespace platform {
+
+// Alerts as the toolkit's message boxes, shown without blocking the loop, one over the other. They
+// need the widgets flavour of the Qt application object; without it an alert is written to the trace
+// and closed at once with the cancel answer.
+class QtNativeAlert final : public NativeAlert {
+public:
+    QtNativeAlert();
+    ~QtNativeAlert() override;
+
+    void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
+              const std::vector<std::string>& otherLabels = {}) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/qt/services/QtRateDialog.hpp"
+
+#include "platform/runtime/Runtime.hpp"
+#include "platform/services/UrlOpener.hpp"
+#include "platform/trace/Trace.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace platform {
+
+QtRateDialog::QtRateDialog() = default;
+
+QtRateDialog::~QtRateDialog() { *_alive = false; }
+
+std::string QtRateDialog::storePageUrl(const std::string& storeId) {
+    return "https://play.google.com/store/apps/details?id=" +
+           QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(storeId))).toStdString();
+}
+
+void QtRateDialog::show(const Texts& texts) {
+    const auto sendLater = [this, alive = _alive](std::string outcome) {
+        Runtime::current().post([this, alive, outcome] {
+            if (*alive) dispatchEvent(Event(outcome));
+        });
+    };
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        Trace::error("rate dialog without the widgets application: dismissed");
+        sendLater(DISMISSED);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(texts.title),
+                                QString::fromStdString(texts.message));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    auto* rate = box->addButton(QString::fromStdString(texts.rateLabel), QMessageBox::AcceptRole);
+    auto* decline = box->addButton(QString::fromStdString(texts.declineLabel), QMessageBox::DestructiveRole);
+    auto* later = box->addButton(QString::fromStdString(texts.laterLabel), QMessageBox::RejectRole);
+    QObject::connect(box, &QMessageBox::finished, box, [this, box, rate, decline, later, sendLater](int) {
+        const auto* clicked = box->clickedButton();
+        if (clicked == rate) {
+            if (UrlOpener::hasCurrent()) UrlOpener::current().openURL(storePageUrl(storeId()));
+        } else if (clicked == decline) {
+            sendLater(DECLINE);
+        } else {
+            sendLater(clicked == later ? LATER : DISMISSED);
+        }
+    });
+    box->show();
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/services/RateDialog.hpp"
+
+namespace platform {
+
+// The rate dialog as a message box with the rate, decline and later buttons; rating opens the
+// application's store page in the browser. Without the widgets application it counts as dismissed.
+class QtRateDialog final : public RateDialog {
+public:
+    QtRateDialog();
+    ~QtRateDialog() override;
+
+    void show(const Texts& texts) override;
+
+    // The store page of an application identifier.
+    static std::string storePageUrl(const std::string& storeId);
+
+private:
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#include "platform/qt/services/QtUrlOpener.hpp"
+
+#include "platform/trace/Trace.hpp"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+
+void QtUrlOpener::openWebAddress(const std::string& url) {
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)))
+        Trace::error("the browser could not open " + url);
+}
+
+}  // namespace platform

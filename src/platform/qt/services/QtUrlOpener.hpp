@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/services/UrlOpener.hpp"
+
+namespace platform {
+
+// Opens web addresses with the desktop's browser.
+class QtUrlOpener final : public UrlOpener {
+protected:
+    void openWebAddress(const std::string& url) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.hpp"
+#include "platform/services/CurrentService.hpp"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The phone's own alert dialog. An alert stays until the user closes it; then every listener of
+// NativeAlertEvent::CLOSE hears it, whoever opened it, and tells its own alerts by their id. The
+// closing notice always comes on the loop, never inside show().
+class NativeAlert : public EventDispatcher, public CurrentService<NativeAlert> {
+public:
+    static constexpr const char* SERVICE_NAME = "the native alert dialog";
+
+    // The cancel button comes first and answers "0"; the further buttons answer "1", "2" ... in order.
+    virtual void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
+                      const std::vector<std::string>& otherLabels = {}) = 0;
+
+protected:
+    // Tells every listener that the alert closed with the given answer.
+    void notifyClosed(int id, const std::string& answer);
+};
+
+}  // namespace platform

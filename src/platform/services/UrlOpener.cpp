@@ -1,0 +1,22 @@
+#include "platform/services/UrlOpener.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+bool UrlOpener::isWebAddress(const std::string& url) {
+    std::string lower = url.substr(0, 8);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto hasHostAfter = [&url](size_t prefix) { return url.size() > prefix && url[prefix] != '/'; };
+    if (lower.rfind("https://", 0) == 0) return hasHostAfter(8);
+    if (lower.rfind("http://", 0) == 0) return hasHostAfter(7);
+    return false;
+}
+
+void UrlOpener::openURL(const std::string& url) {
+    if (!isWebAddress(url)) throw PlatformError("not a web address: \"" + url + "\"");
+    openWebAddress(url);
+}
+
+}  // namespace platform
