@@ -1,0 +1,109 @@
+#include "managers/viral/ViralManager.hpp"
+
+#include "framework/appconfig/AppConfig.hpp"
+#include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
+#include "platform/services/NativeAlert.hpp"
+#include "platform/services/SocialSharing.hpp"
+
+using platform::SocialSharing;
+
+ViralManager::ViralManager(const std::string& facebookAppId, const std::string& sharePictureServer)
+    : _socialContentXml(AppConfig::appTranslationsXml().child("socialContent")),
+      _sharePictureUrl(sharePictureServer + SHARE_PICTURE_PATH) {
+    if (!SocialSharing::hasCurrent() || !SocialSharing::current().isSupported()) return;
+    auto& service = SocialSharing::current();
+    service.initFacebook(facebookAppId, "");
+    for (const auto& type : SocialSharing::outcomeTypes()) service.addEventListener(type, this, &ViralManager::relay);
+    _serviceSubscribed = true;
+}
+
+ViralManager::~ViralManager() {
+    dropWaitingActions();
+    if (!_serviceSubscribed || !SocialSharing::hasCurrent()) return;
+    for (const auto& type : SocialSharing::outcomeTypes())
+        SocialSharing::current().removeEventListener(type, this, &ViralManager::relay);
+}
+
+std::string ViralManager::socialText(const std::string& element) const { return _socialContentXml.child(element).text(); }
+
+void ViralManager::relay(const platform::Event& event) { ApplicationEventDispatcher::dispatchEvent(event); }
+
+void ViralManager::loginFacebook() {
+    if (!hasService() || SocialSharing::current().isFacebookLoggedIn()) return;
+    SocialSharing::current().loginFacebook({FACEBOOK_PERMISSION});
+    // A cancelled or failed log-in drops what waits for it, so that an old post never shows up in a
+    // later share.
+    ApplicationEventDispatcher::addEventListener(SocialSharing::FB_LOGIN_CANCELLED, this, &ViralManager::onLoginAbandoned);
+    ApplicationEventDispatcher::addEventListener(SocialSharing::FB_LOGIN_FAILED, this, &ViralManager::onLoginAbandoned);
+}
+
+void ViralManager::postWallFacebook(const std::string& message) {
+    if (!hasService()) return;
+    auto& service = SocialSharing::current();
+    if (!service.isFacebookLoggedIn()) {
+        _tempMessage = message;
+        loginFacebook();
+        ApplicationEventDispatcher::addEventListener(SocialSharing::FB_LOGGED_IN, this,
+                                                     &ViralManager::onLoggedInForWallPost);
+        return;
+    }
+    service.showFeedDialog({message, socialText("fbCationText"), socialText("fbDescriptionText"), "",
+                            socialText("socialGooglePlayAppURL"), _sharePictureUrl});
+}
+
+void ViralManager::onLoggedInForWallPost(const platform::Event&) {
+    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGGED_IN, this,
+                                                    &ViralManager::onLoggedInForWallPost);
+    postWallFacebook(_tempMessage);
+    _tempMessage.clear();
+}
+
+void ViralManager::fbInviteFriends() {
+    if (!hasService()) return;
+    auto& service = SocialSharing::current();
+    if (!service.isFacebookLoggedIn()) {
+        loginFacebook();
+        ApplicationEventDispatcher::addEventListener(SocialSharing::FB_LOGGED_IN, this,
+                                                     &ViralManager::onLoggedInForInvitation);
+        return;
+    }
+    service.showRequestDialog(socialText("appShareText"), socialText("fbCationText"));
+}
+
+void ViralManager::onLoggedInForInvitation(const platform::Event&) {
+    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGGED_IN, this,
+                                                    &ViralManager::onLoggedInForInvitation);
+    fbInviteFriends();
+}
+
+void ViralManager::onLoginAbandoned(const platform::Event&) { dropWaitingActions(); }
+
+void ViralManager::dropWaitingActions() {
+    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGGED_IN, this,
+                                                    &ViralManager::onLoggedInForWallPost);
+    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGGED_IN, this,
+                                                    &ViralManager::onLoggedInForInvitation);
+    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGIN_CANCELLED, this,
+                                                    &ViralManager::onLoginAbandoned);
+    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGIN_FAILED, this,
+                                                    &ViralManager::onLoginAbandoned);
+    _tempMessage.clear();
+}
+
+void ViralManager::postTwitter(const std::string& message) {
+    if (hasService() && SocialSharing::current().isTweetSheetAvailable()) {
+        SocialSharing::current().showTweetSheet(message);
+        return;
+    }
+    platform::NativeAlert::current().show(ALERT_ID, socialText("twitterPopUpTitleError"),
+                                          socialText("twitterPopUpMessageError"), ALERT_BUTTON_LABEL);
+}
+
+void ViralManager::sendEmail(const std::string& body) {
+    if (hasService() && SocialSharing::current().isMailAvailable()) {
+        SocialSharing::current().composeMail(EMAIL_SUBJECT, "", body, false);
+        return;
+    }
+    platform::NativeAlert::current().show(ALERT_ID, socialText("emailPopUpTitleError"),
+                                          socialText("emailPopUpMessageError"), ALERT_BUTTON_LABEL);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/events/Event.hpp"
+#include "platform/xml/XmlElement.hpp"
+
+#include <string>
+
+// The application's one access to the phone's social sharing: Facebook wall posts and invitations
+// (logging the user in first when needed), tweets and e-mails. It adds the fixed parts of each share
+// from the "socialContent" texts of the application translations, shows an alert when Twitter or
+// e-mail is not available, and relays every outcome of the service on the application bus.
+//
+// Where the machine has no sharing service, every part counts as not available: Twitter and e-mail
+// show their alerts, the Facebook operations do nothing.
+class ViralManager {
+public:
+    static inline const std::string FACEBOOK_PERMISSION = "basic_info";
+    static inline const std::string EMAIL_SUBJECT = "Tembrel";
+    static inline const std::string SHARE_PICTURE_PATH = "/images/mobileApps/Tembrel/socialImage.png";
+    static constexpr int ALERT_ID = 1;
+    static inline const std::string ALERT_BUTTON_LABEL = "OK";
+
+    // Reads the translations of AppConfig, which must be set up. sharePictureServer: the address of
+    // the server that holds the share picture, without a trailing slash.
+    ViralManager(const std::string& facebookAppId, const std::string& sharePictureServer);
+    ~ViralManager();
+    ViralManager(const ViralManager&) = delete;
+    ViralManager& operator=(const ViralManager&) = delete;
+
+    void loginFacebook();
+    void postWallFacebook(const std::string& message);
+    void fbInviteFriends();
+    void postTwitter(const std::string& message);
+    void sendEmail(const std::string& body);
+
+    // The wall post waiting for a log-in; empty when none waits.
+    const std::string& tempMessage() const { return _tempMessage; }
+
+private:
+    bool hasService() const { return _serviceSubscribed; }
+    std::string socialText(const std::string& element) const;
+    void relay(const platform::Event& event);
+    void onLoggedInForWallPost(const platform::Event& event);
+    void onLoggedInForInvitation(const platform::Event& event);
+    void onLoginAbandoned(const platform::Event& event);
+    void dropWaitingActions();
+
+    platform::XmlElement _socialContentXml;
+    std::string _tempMessage;
+    std::string _sharePictureUrl;
+    bool _serviceSubscribed = false;
+};
