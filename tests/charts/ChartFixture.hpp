@@ -51,6 +51,10 @@ public:
     SizedContainer(double width, double height) : _width(width), _height(height) {}
     double width() const override { return _width; }
     double height() const override { return _height; }
+    void resize(double width, double height) {
+        _width = width;
+        _height = height;
+    }
 
 private:
     double _width, _height;
