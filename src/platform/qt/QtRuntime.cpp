@@ -36,6 +36,8 @@ struct QtRuntime::Impl {
 QtRuntime::QtRuntime(int& argc, char** argv) : _impl(std::make_unique<Impl>(argc, argv)) { stage().start(); }
 
 QtRuntime::~QtRuntime() {
+    // The display tree's widgets hold timers on this runtime: they go while it can still cancel them.
+    stage().setDisplayRoot(nullptr);
     stage().stop();
     for (auto& [id, timer] : _impl->timers) delete timer;
 }

@@ -6,7 +6,11 @@ namespace platform {
 
 VirtualRuntime::VirtualRuntime() { stage().start(); }
 
-VirtualRuntime::~VirtualRuntime() { stage().stop(); }
+VirtualRuntime::~VirtualRuntime() {
+    // The display tree's widgets hold timers on this runtime: they go while it can still cancel them.
+    stage().setDisplayRoot(nullptr);
+    stage().stop();
+}
 
 TaskId VirtualRuntime::schedule(uint32_t delayMs, std::function<void()> task) {
     const TaskId id = _nextSequence++;

@@ -38,7 +38,9 @@ QFont QtFonts::toQFont(const Font& font) {
         family.resize(family.size() - 5);
     }
     QString mapped = "DejaVu Sans";
-    if (family == "helvetica-condensed" || family == "dejavu sans condensed") mapped = "DejaVu Sans Condensed";
+    // Arial sets narrower than DejaVu Sans; the condensed cut keeps texts laid out for it in their boxes.
+    if (family == "helvetica-condensed" || family == "dejavu sans condensed" || family == "arial")
+        mapped = "DejaVu Sans Condensed";
     QFont result;
     result.setFamilies(QStringList{mapped, cjkFallback});
     result.setPointSizeF(std::max(font.size, 0.5));

@@ -8,8 +8,8 @@ namespace platform {
 
 // The fonts text is drawn with: DejaVu Sans (registered from its files, so renders do not depend on
 // the system's font choice) with a CJK fallback for the Chinese, Japanese and Korean texts. Families
-// named by the skins and settings map onto them: "Arial", "Helvetica", "_sans" and "Verdana" to
-// DejaVu Sans, "Helvetica-Condensed" to DejaVu Sans Condensed, a "-bold" suffix to bold.
+// named by the skins and settings map onto them: "Helvetica", "_sans" and "Verdana" to DejaVu Sans;
+// "Arial" (narrower) and "Helvetica-Condensed" to DejaVu Sans Condensed; a "-bold" suffix to bold.
 // Sizes are pixels: every paint device used here works at 72 dots per inch, where a point is a pixel.
 class QtFonts {
 public:
