@@ -1,7 +1,7 @@
 #include "platform/views/ButtonBarSkin.hpp"
 
-#include "platform/views/Button.hpp"
-#include "platform/views/ButtonSkin.hpp"
+#include "platform/views/ButtonBarButton.hpp"
+#include "platform/views/ButtonBarButtonSkin.hpp"
 
 namespace platform {
 

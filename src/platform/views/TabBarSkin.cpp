@@ -1,6 +1,6 @@
 #include "platform/views/TabBarSkin.hpp"
 
-#include "platform/views/Button.hpp"
+#include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/TabBarButtonSkin.hpp"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/views/TabbedViewNavigator.hpp"
 
-#include "platform/views/Button.hpp"
+#include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/ViewEvents.hpp"
 
 namespace platform {

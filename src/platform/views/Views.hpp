@@ -34,6 +34,8 @@
 
 #include "platform/views/ActionBar.hpp"
 #include "platform/views/Button.hpp"
+#include "platform/views/ButtonBarButton.hpp"
+#include "platform/views/ToggleButton.hpp"
 #include "platform/views/ButtonBar.hpp"
 #include "platform/views/DensityClass.hpp"
 #include "platform/views/DrawnPicture.hpp"

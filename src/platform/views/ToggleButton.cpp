@@ -1,4 +1,4 @@
-#include "platform/views/Button.hpp"
+#include "platform/views/ToggleButton.hpp"
 
 #include "platform/views/ViewEvents.hpp"
 

@@ -1,0 +1,109 @@
+#include "platform/views/HSlider.hpp"
+
+#include "platform/display/PointerEvent.hpp"
+#include "platform/views/Button.hpp"
+#include "platform/views/HSliderBaseSkin.hpp"
+#include "platform/views/ViewEvents.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+HSlider::HSlider() = default;
+
+std::shared_ptr<Skin> HSlider::createDefaultSkin() const { return std::make_shared<HSliderBaseSkin>(); }
+
+std::shared_ptr<Button> HSlider::thumb() const { return skin() ? skin()->partAs<Button>("thumb") : nullptr; }
+
+std::shared_ptr<Button> HSlider::track() const { return skin() ? skin()->partAs<Button>("track") : nullptr; }
+
+void HSlider::setMinimum(double minimum) {
+    _minimum = minimum;
+    setValue(_value);
+}
+
+void HSlider::setMaximum(double maximum) {
+    _maximum = maximum;
+    setValue(_value);
+}
+
+void HSlider::setStepSize(double step) {
+    _stepSize = std::max(0.0, step);
+    setValue(_value);
+}
+
+double HSlider::nearestValid(double value) const {
+    const double high = std::max(_minimum, _maximum);
+    value = std::clamp(value, _minimum, high);
+    if (_stepSize > 0) value = std::min(high, _minimum + std::round((value - _minimum) / _stepSize) * _stepSize);
+    return value;
+}
+
+void HSlider::setValue(double value) {
+    _value = nearestValid(value);
+    positionThumb();
+}
+
+bool HSlider::userValue(double value) {
+    value = nearestValid(value);
+    if (value == _value) return false;
+    _value = value;
+    positionThumb();
+    return true;
+}
+
+void HSlider::positionThumb() {
+    auto thumbPart = thumb();
+    auto trackPart = track();
+    if (!thumbPart || !trackPart) return;
+    const double range = _maximum - _minimum;
+    const double travel = std::max(0.0, trackPart->layoutWidth() - thumbPart->layoutWidth());
+    const double fraction = range > 0 ? (_value - _minimum) / range : 0;
+    thumbPart->setX(trackPart->x() + fraction * travel);
+    dispatchEvent(Event(ViewEvents::THUMB_MOVE));
+}
+
+double HSlider::valueAtThumbX(double thumbX) const {
+    auto thumbPart = thumb();
+    auto trackPart = track();
+    const double travel = std::max(0.0, trackPart->layoutWidth() - thumbPart->layoutWidth());
+    if (travel <= 0) return _minimum;
+    return _minimum + (thumbX - trackPart->x()) / travel * (_maximum - _minimum);
+}
+
+void HSlider::updateDisplayList(double width, double height) {
+    SkinnableComponent::updateDisplayList(width, height);
+    positionThumb();
+}
+
+void HSlider::partsAttached() {
+    auto thumbPart = thumb();
+    auto trackPart = track();
+    if (thumbPart) {
+        thumbPart->addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) {
+            if (!enabled()) return;
+            const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
+            _grabOffset = local.x - thumb()->x();
+            _tracker.begin(
+                *this,
+                [this](Point p) {
+                    if (userValue(valueAtThumbX(globalToLocal(p).x - _grabOffset))) dispatchEvent(Event(ViewEvents::CHANGE));
+                },
+                [this](Point) { dispatchEvent(Event(ViewEvents::CHANGE_END)); });
+        });
+    }
+    if (trackPart) {
+        trackPart->addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) {
+            if (!enabled() || !thumb()) return;
+            const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
+            const bool changed = userValue(valueAtThumbX(local.x - thumb()->layoutWidth() / 2));
+            auto keep = weak_from_this().lock();
+            if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
+            dispatchEvent(Event(ViewEvents::CHANGE_END));
+        });
+    }
+    positionThumb();
+}
+
+}  // namespace platform
