@@ -20,6 +20,11 @@ public:
     SkinnableComponent* hostComponent() const { return _host; }
     // Called by the control that wears the skin (nullptr when it takes the skin off).
     virtual void setHostComponent(SkinnableComponent* host);
+    // Forgets the host without any redraw (its host is going away).
+    void releaseHost() {
+        _host = nullptr;
+        setStyleParent(nullptr);
+    }
 
     const std::string& currentState() const { return _currentState; }
     // Calls stateChanged when the name differs.

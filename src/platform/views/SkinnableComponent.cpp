@@ -3,7 +3,7 @@
 namespace platform {
 
 SkinnableComponent::~SkinnableComponent() {
-    if (_skin) _skin->setHostComponent(nullptr);
+    if (_skin) _skin->releaseHost();
 }
 
 std::shared_ptr<Skin> SkinnableComponent::createDefaultSkin() const { return std::make_shared<Skin>(); }
