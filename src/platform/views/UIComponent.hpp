@@ -116,9 +116,11 @@ protected:
     void setMeasuredSize(double width, double height);
     void setMeasuredMinSize(double width, double height);
 
+    // Initializes a component (or the components below a plain display object) added with addChild.
+    void adopt(DisplayObject& child);
+
 private:
     friend class LayoutManager;
-    void adopt(DisplayObject& child);
     void adoptChildren();
 
     bool _initialized = false;

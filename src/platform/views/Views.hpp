@@ -29,7 +29,12 @@
 //   ViewNavigatorApplication: start(stage) puts the application on the display root, sized to the stage;
 //     setFirstView; setSplashScreen(image, minimum ms); navigator() is the main view stack.
 // Controls (change events only on the user's input, never when set from code): Button (BUTTON_CLICK),
-//   ToggleButton, ButtonBar (items, selectedIndex, CHANGE), TabBar, ActionBar.
+//   ToggleButton, ButtonBar (items, selectedIndex, CHANGE), TabBar, ActionBar, ToggleSwitch (selected,
+//   thumbPosition, CHANGE), HSlider (minimum, maximum, stepSize, value; CHANGE while dragged, CHANGE_END
+//   when let go), TextInput (text, prompt, focus; CHANGE, ENTER, FOCUS_IN/OUT), DateSpinner (selectedDate
+//   in ms at local midnight, minDate, maxDate; CHANGE), List (ListDataProvider, item renderers reused as it
+//   scrolls, itemSize 0 for pages, page scrolling, scrollPosition for tweens, selectedIndex; CHANGE).
+// Test input: DisplayRoot::pointerDown/Move/Up and keyDown on the virtual runtime.
 // Event types: ViewEvents.
 
 #include "platform/views/ActionBar.hpp"
@@ -37,15 +42,22 @@
 #include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/ToggleButton.hpp"
 #include "platform/views/ButtonBar.hpp"
+#include "platform/views/DateSpinner.hpp"
 #include "platform/views/DensityClass.hpp"
 #include "platform/views/DrawnPicture.hpp"
 #include "platform/views/Group.hpp"
+#include "platform/views/HSlider.hpp"
 #include "platform/views/Image.hpp"
 #include "platform/views/ImageSource.hpp"
+#include "platform/views/ItemRenderer.hpp"
 #include "platform/views/Label.hpp"
+#include "platform/views/List.hpp"
+#include "platform/views/ListDataProvider.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "platform/views/TabBar.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/TextInput.hpp"
+#include "platform/views/ToggleSwitch.hpp"
 #include "platform/views/UIComponent.hpp"
 #include "platform/views/View.hpp"
 #include "platform/views/ViewActivationEvent.hpp"

@@ -1,0 +1,159 @@
+#include "ViewTestSupport.hpp"
+
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/views/DateSpinner.hpp"
+#include "platform/views/List.hpp"
+#include "platform/views/TextInput.hpp"
+#include "platform/views/ViewEvents.hpp"
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Shows an int item; counts how often it was handed data.
+class CountingRenderer : public ItemRenderer {
+public:
+    explicit CountingRenderer(int& renders) : _renders(renders) {}
+    int shown() const { return std::any_cast<int>(data()); }
+
+protected:
+    void dataChanged() override { ++_renders; }
+
+private:
+    int& _renders;
+};
+
+class Lists : public ViewTest {
+protected:
+    std::shared_ptr<List> makeList(size_t count, double itemSize = 79) {
+        auto list = std::make_shared<List>();
+        std::vector<std::any> items;
+        for (size_t i = 0; i < count; ++i) items.emplace_back(static_cast<int>(i));
+        list->setDataProvider(ListDataProvider::of(items));
+        list->setItemRenderer([this] { return std::make_shared<CountingRenderer>(renders); });
+        list->setItemSize(itemSize);
+        list->setWidth(320);
+        list->setHeight(200);
+        return place(list);
+    }
+    int shownAt(const List& list, size_t index) {
+        auto renderer = list.rendererAt(index);
+        return renderer ? static_cast<CountingRenderer&>(*renderer).shown() : -1;
+    }
+    int renders = 0;
+};
+
+}  // namespace
+
+TEST_F(Lists, OnlyTheItemsInViewHaveRenderersAndScrollingReusesThem) {
+    auto list = makeList(100);
+    EXPECT_EQ(shownAt(*list, 0), 0);
+    EXPECT_EQ(shownAt(*list, 2), 2);
+    EXPECT_EQ(list->rendererAt(3), nullptr);  // 3 × 79 = 237 > 200
+    list->setScrollPosition(79 * 50);
+    EXPECT_EQ(shownAt(*list, 50), 50);
+    EXPECT_EQ(list->rendererAt(0), nullptr);
+    EXPECT_EQ(list->rendererAt(50)->y() + list->rendererAt(50)->parent()->y(), 0);
+    list->setScrollPosition(1e9);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 79 * 100 - 200);
+}
+
+TEST_F(Lists, ATapSelectsTheRowUnderItAndADragScrollsInstead) {
+    auto list = makeList(10);
+    int changes = 0;
+    list->addEventListener(ViewEvents::CHANGE, [&](const Event&) { ++changes; });
+    tap(100, 79 + 10);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_TRUE(list->rendererAt(1)->selected());
+    EXPECT_EQ(changes, 1);
+
+    drag(100, 150, 100, 50);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 100);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(changes, 1);
+
+    list->clearSelection();
+    list->setSelectedIndex(4);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Lists, ARefreshRendersTheShownItemsAgain) {
+    auto list = makeList(5);
+    const int before = renders;
+    list->refresh();
+    EXPECT_EQ(renders - before, 3);
+}
+
+TEST_F(Lists, PagesFillTheViewAndASwipeSettlesOnTheNextPage) {
+    auto list = makeList(4, 0);
+    list->setOrientation(List::Orientation::Horizontal);
+    list->setPageScrollingEnabled(true);
+    UIComponent::validateNow();
+    EXPECT_DOUBLE_EQ(list->rendererAt(0)->layoutWidth(), 320);
+    drag(250, 100, 150, 100);  // less than a page, more than a quarter
+    runtime.advance(400);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 320);
+    EXPECT_EQ(list->currentPage(), 1u);
+    drag(150, 100, 120, 100);  // too short: back to the same page
+    runtime.advance(400);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 320);
+    list->ensureIndexIsVisible(3);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 960);
+}
+
+TEST_F(ViewTest, ATextInputTakesTypedKeysOnlyWhileFocused) {
+    auto input = std::make_shared<TextInput>();
+    input->setPrompt("Comment");
+    place(input, 10, 10);
+    int changes = 0, enters = 0, focusOuts = 0;
+    input->addEventListener(ViewEvents::CHANGE, [&](const Event&) { ++changes; });
+    input->addEventListener(ViewEvents::ENTER, [&](const Event&) { ++enters; });
+    input->addEventListener(ViewEvents::FOCUS_OUT, [&](const Event&) { ++focusOuts; });
+
+    root->keyDown('x', 'x');
+    EXPECT_EQ(input->text(), "");
+    tap(20, 20);
+    EXPECT_TRUE(input->hasFocus());
+    for (uint32_t c : {0x47u, 0xE9u, 0x20ACu}) root->keyDown(c, c);
+    EXPECT_EQ(input->text(), "G\xC3\xA9\xE2\x82\xAC");
+    root->keyDown(TextInput::BACKSPACE);
+    EXPECT_EQ(input->text(), "G\xC3\xA9");
+    root->keyDown(KeyboardEvent::ENTER);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(enters, 1);
+
+    input->setText("from code");
+    EXPECT_EQ(changes, 4);
+    tap(300, 450);
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_EQ(focusOuts, 1);
+}
+
+TEST_F(ViewTest, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser) {
+    auto spinner = std::make_shared<DateSpinner>();
+    spinner->setWidth(240);
+    spinner->setMaxDate(DateSpinner::dateOf(2008, 12, 26));
+    spinner->setSelectedDate(DateSpinner::dateOf(2008, 1, 31));
+    place(spinner);
+    int changes = 0;
+    spinner->addEventListener(ViewEvents::CHANGE, [&](const Event&) { ++changes; });
+    EXPECT_EQ(changes, 0);
+
+    tap(120, 100);  // month wheel, row below: February, day clamped to 29 (2008 is a leap year)
+    EXPECT_EQ(spinner->month(), 2);
+    EXPECT_EQ(spinner->day(), 29);
+    EXPECT_EQ(changes, 1);
+
+    tap(200, 100);  // year 2009 is beyond the latest date
+    EXPECT_EQ(spinner->year(), 2008);
+    EXPECT_EQ(spinner->selectedDate(), DateSpinner::dateOf(2008, 12, 26));
+    EXPECT_EQ(changes, 2);
+
+    drag(40, 60, 40, 145);  // the day wheel dragged two rows down
+    EXPECT_EQ(spinner->day(), 24);
+    spinner->setSelectedDate(DateSpinner::dateOf(2020, 1, 1));
+    EXPECT_EQ(spinner->year(), 2008);
+}
