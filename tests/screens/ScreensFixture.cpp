@@ -5,6 +5,7 @@
 #include "framework/appconfig/AppEnvEnum.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
 #include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
+#include "models/CheckUpPagesModel.hpp"
 #include "models/persitent/SettingsModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "platform/services/SystemInformation.hpp"
@@ -18,6 +19,7 @@ namespace screens_tests {
 
 namespace {
 void forgetEverything() {
+    CheckUpPagesModel::resetForTests();
     UserModel::resetForTests();
     SettingsModel::resetForTests();
     SQLService::resetForTests();
