@@ -20,15 +20,18 @@
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/SettingsModel.hpp"
 #include "models/persitent/UserModel.hpp"
-#include "navigators/IMainViewNavigator.hpp"
 #include "navigators/IMeasureView.hpp"
-#include "navigators/ITabbedViewNavigator.hpp"
+#include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/LifeCycle.hpp"
 #include "platform/services/NativeAlert.hpp"
 #include "platform/services/NativeAlertEvent.hpp"
 #include "platform/services/RateDialog.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/ViewNavigator.hpp"
+#include "platform/views/ViewNavigatorApplication.hpp"
+#include "navigators/SplashScreenView.hpp"
 
 using Bus = ApplicationEventDispatcher;
 using platform::LifeCycle;
@@ -50,12 +53,14 @@ std::string alertTitleOf(uint32_t messageType) {
 
 }  // namespace
 
-TMBREL::TMBREL(platform::Stage& stage, std::shared_ptr<IMainViewNavigator> mainViewNavigator,
-               DeploymentSettings settings)
+TMBREL::TMBREL(platform::Stage& stage, TabbedView::RootViews rootViews, DeploymentSettings settings)
     : _stage(stage),
-      _mainViewNavigator(std::move(mainViewNavigator)),
+      _rootViews(std::move(rootViews)),
       _settings(std::move(settings)),
-      _startedAtMs(platform::Runtime::current().getTimer()) {
+      _application(std::make_shared<platform::ViewNavigatorApplication>()) {
+    _application->setSplashScreen(SplashScreenView::splashImage(), SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS,
+                                  platform::Image::ScaleMode::Zoom);
+    _application->setFirstView([] { return std::make_shared<SplashScreenView>(); });
     // The configuration creates the measurement conditions, and the measure screen the engine, from
     // their class names.
     VeltrinMeasurementConditions::registerCreatableClass();
@@ -63,7 +68,8 @@ TMBREL::TMBREL(platform::Stage& stage, std::shared_ptr<IMainViewNavigator> mainV
 }
 
 TMBREL::~TMBREL() {
-    if (_pendingTabs) platform::Runtime::current().cancel(*_pendingTabs);
+    // The application leaves the display root with its object, while the runtime still runs.
+    if (auto* root = _application->parent()) root->removeChild(*_application);
     _stage.removeEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &TMBREL::setUp);
     Bus::removeEventListener(MessagePopUpEvent::DISPLAY, this, &TMBREL::onMessagePopUpDisplay);
     Bus::removeEventListener(ConsoleEvent::FAIL_HELP_CALL, this, &TMBREL::onFailCallHelp);
@@ -85,6 +91,7 @@ TMBREL::~TMBREL() {
 }
 
 void TMBREL::start() {
+    _application->start(_stage);
     ApplicationCreationCompleteHandler();
     ApplicationAddedToStageHandler();
 }
@@ -113,7 +120,7 @@ void TMBREL::ApplicationAddedToStageHandler() {
 
 void TMBREL::setUp(const platform::Event&) {
     _stage.removeEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &TMBREL::setUp);
-    _applicationGlobalModel->setMainApplicationViewNavigator(_mainViewNavigator);
+    _applicationGlobalModel->setMainApplicationViewNavigator(_application->navigator());
     FullCameraExtension::initExtension();
     platform::RateDialog::current().setStoreId(_settings.storeId);
     _applicationGlobalModel->createViralManager(_settings.facebookAppId, _settings.sharePictureServer);
@@ -194,18 +201,8 @@ void TMBREL::loadUser() {
 
 void TMBREL::onUserModelLoaded(const platform::Event&) {
     Bus::removeEventListener(ApplicationDataEvent::USERMODEL_LOADED, this, &TMBREL::onUserModelLoaded);
-    const uint32_t shownMs = platform::Runtime::current().getTimer() - _startedAtMs;
-    if (shownMs >= SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS) {
-        showTabs();
-        return;
-    }
-    _pendingTabs = platform::Runtime::current().schedule(SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS - shownMs, [this] {
-        _pendingTabs.reset();
-        showTabs();
-    });
+    _application->navigator()->pushView([rootViews = _rootViews] { return std::make_shared<TabbedView>(rootViews); });
 }
-
-void TMBREL::showTabs() { _mainViewNavigator->pushTabbedView(); }
 
 void TMBREL::onMessagePopUpDisplay(const MessagePopUpEvent& event) {
     const auto& message = event.message();
@@ -230,7 +227,7 @@ void TMBREL::onCloseDialog(const NativeAlertEvent& event) {
 }
 
 void TMBREL::leaveFailedMeasurePage() {
-    if (_mainViewNavigator) _mainViewNavigator->popView();
+    _application->navigator()->popView();
     if (const auto& measureView = _applicationGlobalModel->measureView())
         measureView->removeNonValidBackButtonEventListener();
 }

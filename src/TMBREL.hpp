@@ -1,17 +1,15 @@
 #pragma once
 
 #include "DeploymentSettings.hpp"
-#include "platform/runtime/Runtime.hpp"
+#include "navigators/TabbedView.hpp"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
 class ApplicationGlobalModel;
 class DbRevisionManager;
-class IMainViewNavigator;
 class MessagePopUpEvent;
 class SettingsModel;
 class UserModel;
@@ -20,11 +18,12 @@ namespace platform {
 class Event;
 class NativeAlertEvent;
 class Stage;
+class ViewNavigatorApplication;
 }  // namespace platform
 
 // The application object. It runs the start-up chain: the configuration set-up, the database opened
 // or created (with its revisions), the settings row and the current user loaded, and the tab
-// container shown above the splash view, no sooner than 2000 ms after the start. Every step waits
+// container pushed above the splash view; the splash screen covers the start for 2000 ms at least. Every step waits
 // for an event of the step before; a failing step shows its error and the splash stays.
 //
 // For the whole run it also shows every message pop-up of the system as a native alert, routes the
@@ -43,14 +42,17 @@ public:
     // The message alerts take their ids from here on, clear of the fixed ids of other alerts.
     static constexpr int FIRST_POP_UP_ID = 100000;
 
-    // mainViewNavigator: the view framework's main view stack, the splash view already at its bottom.
-    TMBREL(platform::Stage& stage, std::shared_ptr<IMainViewNavigator> mainViewNavigator, DeploymentSettings settings);
+    // rootViews: the root view of each tab of the tab container.
+    TMBREL(platform::Stage& stage, TabbedView::RootViews rootViews, DeploymentSettings settings);
     ~TMBREL();
     TMBREL(const TMBREL&) = delete;
     TMBREL& operator=(const TMBREL&) = delete;
 
     // The application is created, then on the display root: the chain starts.
     void start();
+
+    // The view-stack application with its main view stack.
+    const std::shared_ptr<platform::ViewNavigatorApplication>& application() const { return _application; }
 
     // The number of message alerts open now.
     int currentPopUpId() const { return _currentPopUpId; }
@@ -78,21 +80,19 @@ private:
     void stopListeningToDatabase();
     void applyRevisionsOrLoadUser(int storedRevision);
     void loadUser();
-    void showTabs();
     void leaveFailedMeasurePage();
     void startAnalyticsSession();
     void endAnalyticsSession();
 
     platform::Stage& _stage;
-    std::shared_ptr<IMainViewNavigator> _mainViewNavigator;
+    const TabbedView::RootViews _rootViews;
     const DeploymentSettings _settings;
-    const uint32_t _startedAtMs;
+    std::shared_ptr<platform::ViewNavigatorApplication> _application;
 
     int _currentPopUpId = 0;
     std::set<int> _openPopUpIds;
     int _nextPopUpId = FIRST_POP_UP_ID;
     bool _analyticsSessionOpen = false;
-    std::optional<platform::TaskId> _pendingTabs;
 
     ApplicationGlobalModel* _applicationGlobalModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

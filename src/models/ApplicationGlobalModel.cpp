@@ -3,9 +3,9 @@
 #include "database/Database.hpp"
 #include "errors/ApplicationGlobalModelError.hpp"
 #include "managers/viral/ViralManager.hpp"
-#include "navigators/IMainViewNavigator.hpp"
 #include "navigators/IMeasureView.hpp"
-#include "navigators/ITabbedViewNavigator.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/ViewNavigator.hpp"
 
 namespace {
 
@@ -35,11 +35,11 @@ void ApplicationGlobalModel::resetForTests() { instance().reset(); }
 
 void ApplicationGlobalModel::setDatabase(std::unique_ptr<Database> database) { _database = std::move(database); }
 
-void ApplicationGlobalModel::setMainApplicationViewNavigator(std::shared_ptr<IMainViewNavigator> navigator) {
+void ApplicationGlobalModel::setMainApplicationViewNavigator(std::shared_ptr<platform::ViewNavigator> navigator) {
     setOnce(_mainApplicationViewNavigator, std::move(navigator), "_mainApplicationViewNavigator");
 }
 
-void ApplicationGlobalModel::setMainTabbedViewNavigator(std::shared_ptr<ITabbedViewNavigator> navigator) {
+void ApplicationGlobalModel::setMainTabbedViewNavigator(std::shared_ptr<platform::TabbedViewNavigator> navigator) {
     setOnce(_mainTabbedViewNavigator, std::move(navigator), "_mainTabbedViewNavigator");
 }
 

@@ -4,10 +4,13 @@
 #include <string>
 
 class Database;
-class IMainViewNavigator;
 class IMeasureView;
-class ITabbedViewNavigator;
 class ViralManager;
+
+namespace platform {
+class TabbedViewNavigator;
+class ViewNavigator;
+}  // namespace platform
 
 // The one shared state of the application, kept for the whole run: the main view stack, the tab
 // navigator and the measure screen (each set once), the database object, the sharing manager, the
@@ -34,12 +37,15 @@ public:
 
     // The set-once fields refuse a second value with ApplicationGlobalModelError (COMMAND_NOT_AUTHORIZED)
     // and keep the first.
-    const std::shared_ptr<IMainViewNavigator>& mainApplicationViewNavigator() const {
+    // The main view stack: the splash view, the tab container above it, the failed-measure page on top.
+    const std::shared_ptr<platform::ViewNavigator>& mainApplicationViewNavigator() const {
         return _mainApplicationViewNavigator;
     }
-    void setMainApplicationViewNavigator(std::shared_ptr<IMainViewNavigator> navigator);
-    const std::shared_ptr<ITabbedViewNavigator>& mainTabbedViewNavigator() const { return _mainTabbedViewNavigator; }
-    void setMainTabbedViewNavigator(std::shared_ptr<ITabbedViewNavigator> navigator);
+    void setMainApplicationViewNavigator(std::shared_ptr<platform::ViewNavigator> navigator);
+    const std::shared_ptr<platform::TabbedViewNavigator>& mainTabbedViewNavigator() const {
+        return _mainTabbedViewNavigator;
+    }
+    void setMainTabbedViewNavigator(std::shared_ptr<platform::TabbedViewNavigator> navigator);
     const std::shared_ptr<IMeasureView>& measureView() const { return _measureView; }
     void setMeasureView(std::shared_ptr<IMeasureView> view);
 
@@ -64,8 +70,8 @@ private:
     int _lastMeasureType = -1;
     bool _isLastMeasureSaved = false;
     bool _quitOnBackButton = false;
-    std::shared_ptr<IMainViewNavigator> _mainApplicationViewNavigator;
-    std::shared_ptr<ITabbedViewNavigator> _mainTabbedViewNavigator;
+    std::shared_ptr<platform::ViewNavigator> _mainApplicationViewNavigator;
+    std::shared_ptr<platform::TabbedViewNavigator> _mainTabbedViewNavigator;
     std::shared_ptr<IMeasureView> _measureView;
     std::unique_ptr<ViralManager> _viralManager;
 };

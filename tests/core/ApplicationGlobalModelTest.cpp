@@ -7,6 +7,8 @@
 #include "framework/appconfig/AppEnvEnum.hpp"
 #include "framework/errormanager/ErrorManager.hpp"
 #include "models/ApplicationGlobalModel.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/ViewNavigator.hpp"
 #include "support/PopUpRecorder.hpp"
 
 namespace core_tests {
@@ -34,17 +36,15 @@ protected:
 
 TEST_F(ApplicationGlobalModelSetOnceTest, RefusesASecondValueAndKeepsTheFirst) {
     auto& model = ApplicationGlobalModel::getInstance();
-    const auto firstStack = std::make_shared<RecordingMainViewNavigator>(views);
-    const auto firstTabs = std::make_shared<RecordingTabbedViewNavigator>(views);
+    const auto firstStack = std::make_shared<platform::ViewNavigator>();
+    const auto firstTabs = std::make_shared<platform::TabbedViewNavigator>();
     const auto firstMeasureView = std::make_shared<RecordingMeasureView>(views);
     model.setMainApplicationViewNavigator(firstStack);
     model.setMainTabbedViewNavigator(firstTabs);
     model.setMeasureView(firstMeasureView);
 
-    EXPECT_THROW(model.setMainApplicationViewNavigator(std::make_shared<RecordingMainViewNavigator>(views)),
-                 ErrorManager);
-    EXPECT_THROW(model.setMainTabbedViewNavigator(std::make_shared<RecordingTabbedViewNavigator>(views)),
-                 ErrorManager);
+    EXPECT_THROW(model.setMainApplicationViewNavigator(std::make_shared<platform::ViewNavigator>()), ErrorManager);
+    EXPECT_THROW(model.setMainTabbedViewNavigator(std::make_shared<platform::TabbedViewNavigator>()), ErrorManager);
     EXPECT_THROW(model.setMeasureView(std::make_shared<RecordingMeasureView>(views)), ErrorManager);
 
     EXPECT_EQ(model.mainApplicationViewNavigator(), firstStack);

@@ -12,6 +12,8 @@
 #include "models/persitent/SettingsModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "platform/storage/StorageDirectory.hpp"
+#include "platform/views/StyleSheet.hpp"
+#include "platform/views/ViewEvents.hpp"
 #include "services/SQLService.hpp"
 
 namespace core_tests {
@@ -28,7 +30,28 @@ struct Connection {
 };
 }  // namespace
 
+RecordingRootView::RecordingRootView(ViewsLog& log, std::string name) {
+    setTitle(name);
+    addEventListener(platform::ViewEvents::VIEW_ACTIVATE, [&log, name](const platform::Event&) {
+        ApplicationGlobalModel::getInstance().setQuitOnBackButton(true);
+        log.calls.push_back("activate " + name);
+    });
+    addEventListener(platform::ViewEvents::VIEW_DEACTIVATE, [&log, name](const platform::Event&) {
+        ApplicationGlobalModel::getInstance().setQuitOnBackButton(false);
+        log.calls.push_back("deactivate " + name);
+    });
+}
+
+TabbedView::RootViews CoreFixture::rootViews() {
+    TabbedView::RootViews factories;
+    const char* names[] = {"help", "history", "measure", "checkUp", "settings"};
+    for (size_t index = 0; index < factories.size(); ++index)
+        factories[index] = [this, name = std::string(names[index])] { return std::make_shared<RecordingRootView>(views, name); };
+    return factories;
+}
+
 CoreFixture::CoreFixture() {
+    platform::StyleSheet::application().reset();
     platform::StorageDirectory::setPath(storage.path() / "tembrel");
     forgetEverything();
 }
@@ -38,6 +61,7 @@ CoreFixture::~CoreFixture() {
     runtime.runUntilIdle();
     forgetEverything();
     platform::StorageDirectory::setPath(std::nullopt);
+    platform::StyleSheet::application().reset();
 }
 
 void CoreFixture::forgetEverything() {

@@ -8,45 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "navigators/IMainViewNavigator.hpp"
 #include "navigators/IMeasureView.hpp"
-#include "navigators/ITabbedViewNavigator.hpp"
+#include "navigators/TabbedView.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/RecordingAnalytics.hpp"
 #include "platform/services/RecordingNativeAlert.hpp"
 #include "platform/services/RecordingRateDialog.hpp"
 #include "platform/services/VirtualLifeCycle.hpp"
+#include "platform/views/View.hpp"
 #include "support/TempDir.hpp"
 
 namespace core_tests {
 
-// The view framework's side as the main class sees it: every call as a line.
+// What the screens did that the tests look at: every call as a line.
 struct ViewsLog {
     std::vector<std::string> calls;
 };
 
-class RecordingMainViewNavigator final : public IMainViewNavigator {
+// The root view of a tab: it allows quitting on the back key while it is active, as every tab's root
+// view does, and logs its activations.
+class RecordingRootView final : public platform::View {
 public:
-    explicit RecordingMainViewNavigator(ViewsLog& log) : _log(log) {}
-    void pushTabbedView() override { _log.calls.push_back("pushTabbedView"); }
-    void popView() override { _log.calls.push_back("popView"); }
-
-private:
-    ViewsLog& _log;
-};
-
-class RecordingTabbedViewNavigator final : public ITabbedViewNavigator {
-public:
-    explicit RecordingTabbedViewNavigator(ViewsLog& log) : _log(log) {}
-    int selectedIndex() const override { return _selectedIndex; }
-    void setSelectedIndex(int index) override {
-        _selectedIndex = index;
-        _log.calls.push_back("selectTab " + std::to_string(index));
-    }
-
-private:
-    ViewsLog& _log;
-    int _selectedIndex = -1;
+    RecordingRootView(ViewsLog& log, std::string name);
 };
 
 class RecordingMeasureView final : public IMeasureView {
@@ -80,6 +63,8 @@ protected:
     // Runs SQL on the database file directly, bypassing the application.
     void execSql(const std::string& sql) const;
     std::string sqlValue(const std::string& sql) const;
+    // Root views named "help", "history", "measure", "checkUp" and "settings".
+    TabbedView::RootViews rootViews();
 
     platform::VirtualRuntime runtime;
     testing_support::TempDir storage;

@@ -16,6 +16,10 @@
 #include "healthsensors/veltrin/gui/mobiles/event/ConsoleEvent.hpp"
 #include "managers/viral/ViralManager.hpp"
 #include "models/ApplicationGlobalModel.hpp"
+#include "navigators/SplashScreenView.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/ViewNavigator.hpp"
+#include "platform/views/ViewNavigatorApplication.hpp"
 
 namespace core_tests {
 namespace {
@@ -41,12 +45,11 @@ protected:
     }
 
     void startApplication() {
-        application = std::make_unique<TMBREL>(runtime.stage(), mainNavigator, testSettings);
+        application = std::make_unique<TMBREL>(runtime.stage(), rootViews(), testSettings);
         application->start();
     }
-    bool tabsShown() const {
-        return std::find(views.calls.begin(), views.calls.end(), "pushTabbedView") != views.calls.end();
-    }
+    platform::ViewNavigator& mainNavigator() const { return *application->application()->navigator(); }
+    bool tabsShown() const { return application && mainNavigator().length() == 2; }
     void startUntilTabsShown() {
         startApplication();
         ASSERT_TRUE(runUntil([this] { return tabsShown(); }));
@@ -55,7 +58,6 @@ protected:
     void quitAndRestart() {
         application.reset();
         restart();
-        mainNavigator = std::make_shared<RecordingMainViewNavigator>(views);
         views.calls.clear();
         busEvents.clear();
         analytics.clear();
@@ -84,7 +86,6 @@ protected:
         ApplicationDataEvent::USERMODEL_LOADED,  MessagePopUpEvent::CLOSE,
         ApplicationEvent::BACKBUTTON_KEY_UP,
     };
-    std::shared_ptr<RecordingMainViewNavigator> mainNavigator = std::make_shared<RecordingMainViewNavigator>(views);
     std::unique_ptr<TMBREL> application;
     std::vector<std::string> busEvents;
 
@@ -94,20 +95,28 @@ private:
 
 TEST_F(TMBRELTest, FirstStartCreatesTheDatabaseAndShowsTheTabsOnceTheSplashHasBeenUpTwoSeconds) {
     startApplication();
-    ASSERT_TRUE(runUntil([this] { return !busEventsOf(ApplicationDataEvent::USERMODEL_LOADED).empty(); }));
-    if (runtime.nowMs() < TMBREL::SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS) {
-        EXPECT_FALSE(tabsShown());
-    }
+    EXPECT_EQ(mainNavigator().activeView()->title(), SplashScreenView::TITLE);
     ASSERT_TRUE(runUntil([this] { return tabsShown(); }));
+    EXPECT_TRUE(application->application()->splashScreenShown());
+    runFor(TMBREL::SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS);
+    EXPECT_FALSE(application->application()->splashScreenShown());
 
-    EXPECT_GE(runtime.nowMs(), TMBREL::SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS);
-    EXPECT_THAT(views.calls, ElementsAre("pushTabbedView"));
+    auto* tabbedView = dynamic_cast<TabbedView*>(mainNavigator().activeView().get());
+    ASSERT_NE(tabbedView, nullptr);
+    const auto& tabs = tabbedView->tabbedViewNavigator();
+    EXPECT_EQ(ApplicationGlobalModel::getInstance().mainTabbedViewNavigator(), tabs);
+    EXPECT_EQ(tabs->selectedIndex(), ApplicationTabbedViewIndexEnum::MEASURE);
+    EXPECT_EQ(tabs->activeView()->title(), "measure");
+    std::vector<std::string> labels;
+    for (const auto& navigator : tabs->navigators()) labels.push_back(navigator->label());
+    EXPECT_THAT(labels, ElementsAre("Help", "History", "Measure", "Check up", "Settings"));
+    EXPECT_THAT(views.calls, ElementsAre("activate measure"));
     EXPECT_THAT(dataNotices(), ElementsAre(ApplicationDataEvent::DB_CREATED, ApplicationDataEvent::SETTINGSMODEL_LOADED,
                                            ApplicationDataEvent::USERMODEL_LOADED));
     EXPECT_EQ(sqlValue("SELECT version || ' ' || dbRevision FROM Settings"), "v1.4.1 1");
 
     auto& model = ApplicationGlobalModel::getInstance();
-    EXPECT_EQ(model.mainApplicationViewNavigator(), mainNavigator);
+    EXPECT_EQ(model.mainApplicationViewNavigator(), application->application()->navigator());
     EXPECT_NE(model.database(), nullptr);
     EXPECT_NE(model.viralManager(), nullptr);
     EXPECT_EQ(rateDialog.storeId(), "com.quarlix.tembrel");
@@ -220,7 +229,7 @@ TEST_F(TMBRELTest, AnotherScreensAlertClosingDoesNotCountAsOneOfTheMessageAlerts
     EXPECT_THAT(busEventsOf(MessagePopUpEvent::CLOSE), ElementsAre(MessagePopUpEvent::CLOSE));
 }
 
-TEST_F(TMBRELTest, BackKeyGoesToTheOpenSubPageUnlessTheActiveViewAllowsQuitting) {
+TEST_F(TMBRELTest, BackKeyGoesToTheOpenSubPageUntilATabsRootViewAllowsQuitting) {
     startApplication();
     lifeCycle.releaseBackKey();
     EXPECT_THAT(busEventsOf(ApplicationEvent::BACKBUTTON_KEY_UP), ElementsAre(ApplicationEvent::BACKBUTTON_KEY_UP));
@@ -228,7 +237,6 @@ TEST_F(TMBRELTest, BackKeyGoesToTheOpenSubPageUnlessTheActiveViewAllowsQuitting)
 
     ASSERT_TRUE(runUntil([this] { return tabsShown(); }));
     analytics.clear();
-    ApplicationGlobalModel::getInstance().setQuitOnBackButton(true);
     lifeCycle.releaseBackKey();
     EXPECT_THAT(analytics.calls(), ElementsAre("end"));
     EXPECT_EQ(lifeCycle.exitRequests(), 1);
@@ -237,25 +245,33 @@ TEST_F(TMBRELTest, BackKeyGoesToTheOpenSubPageUnlessTheActiveViewAllowsQuitting)
 
 class TMBRELFailedMeasureTest : public TMBRELTest {
 protected:
+    // The measure screen has pushed the failed-measure page, which keeps the back key for itself.
     void SetUp() override {
         startUntilTabsShown();
         auto& model = ApplicationGlobalModel::getInstance();
-        model.setMainTabbedViewNavigator(std::make_shared<RecordingTabbedViewNavigator>(views));
         model.setMeasureView(std::make_shared<RecordingMeasureView>(views));
+        mainNavigator().pushView([] { return std::make_shared<platform::View>(); });
+        model.setQuitOnBackButton(false);
+        platform::UIComponent::validateNow();
         views.calls.clear();
     }
+    int selectedTab() const { return ApplicationGlobalModel::getInstance().mainTabbedViewNavigator()->selectedIndex(); }
 };
 
 TEST_F(TMBRELFailedMeasureTest, HelpLeavesThePageForTheHelpTab) {
     ApplicationEventDispatcher::dispatchEvent(ConsoleEvent(ConsoleEvent::FAIL_HELP_CALL));
-    EXPECT_THAT(views.calls, ElementsAre("popView", "removeNonValidBackButtonEventListener",
-                                         "selectTab " + std::to_string(ApplicationTabbedViewIndexEnum::HELP)));
+    platform::UIComponent::validateNow();
+    EXPECT_EQ(mainNavigator().length(), 2u);
+    EXPECT_EQ(selectedTab(), ApplicationTabbedViewIndexEnum::HELP);
+    EXPECT_THAT(views.calls, ElementsAre("removeNonValidBackButtonEventListener", "deactivate measure", "activate help"));
 }
 
 TEST_F(TMBRELFailedMeasureTest, RetryResetsTheMeasureTabAndTheBackKeyThenQuits) {
     ApplicationEventDispatcher::dispatchEvent(ConsoleEvent(ConsoleEvent::FAIL_RETRY_CALL));
-    EXPECT_THAT(views.calls, ElementsAre("popView", "removeNonValidBackButtonEventListener", "initView",
-                                         "selectTab " + std::to_string(ApplicationTabbedViewIndexEnum::MEASURE)));
+    platform::UIComponent::validateNow();
+    EXPECT_EQ(mainNavigator().length(), 2u);
+    EXPECT_EQ(selectedTab(), ApplicationTabbedViewIndexEnum::MEASURE);
+    EXPECT_THAT(views.calls, ElementsAre("removeNonValidBackButtonEventListener", "initView"));
     lifeCycle.releaseBackKey();
     EXPECT_EQ(lifeCycle.exitRequests(), 1);
 }
@@ -272,7 +288,7 @@ TEST_F(TMBRELTest, KeepsOneAnalyticsSessionOpenWhileInTheForeground) {
 TEST_F(TMBRELTest, StartsNoAnalyticsSessionWithoutAKey) {
     DeploymentSettings withoutKey = testSettings;
     withoutKey.analyticsApiKey.clear();
-    application = std::make_unique<TMBREL>(runtime.stage(), mainNavigator, withoutKey);
+    application = std::make_unique<TMBREL>(runtime.stage(), rootViews(), withoutKey);
     application->start();
     ASSERT_TRUE(runUntil([this] { return tabsShown(); }));
     lifeCycle.activate();
