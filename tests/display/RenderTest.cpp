@@ -46,6 +46,18 @@ TEST_F(Render, LinearGradientRunsFromItsFirstStopToItsLast) {
     EXPECT_NEAR(red(middle), 128, 10);
 }
 
+TEST_F(Render, RadialGradientRunsFromTheCentreOut) {
+    Shape shape;
+    shape.graphics().beginGradientFill(GradientType::Radial, {0xFFFFFF, 0x000000}, {1, 1}, {0, 255},
+                                       Matrix::gradientBox(100, 100));
+    shape.graphics().drawRect(0, 0, 100, 100);
+    const BitmapData picture = draw(shape, 100, 100, 0xFF0000);
+    EXPECT_GT(green(picture.getPixel32(50, 50)), 240);
+    EXPECT_NEAR(green(picture.getPixel32(75, 50)), 128, 12);
+    EXPECT_LT(green(picture.getPixel32(99, 50)), 10);
+    EXPECT_LT(red(picture.getPixel32(1, 1)), 10);  // beyond the radius the last stop fills the shape
+}
+
 TEST_F(Render, RoundedCornerLeavesTheCornerPixelEmpty) {
     Shape shape;
     shape.graphics().beginFill(0xFFFFFF);
