@@ -1,104 +1,129 @@
-// The application's entry. Until the console stands, it shows a console screen run by a synthetic
-// measure (ConsoleDemo); with --popup, the framework's own pop-up view draws a notice over it. In a
-// window it runs until closed or Escape; without a display server it draws for a few seconds, writes
-// frames as PNG files (--png <file>: <file> and <stem>-<n>.png) and ends. --beep plays the beat sound.
-#include "ConsoleDemo.hpp"
+// The application's entry. Until the application's screens exist it shows the measurement console
+// alone, centred as the measure screen will centre it, on the machine's camera (the native camera
+// extension where it reports a camera and a torch, else the runtime's camera), or on a recording of
+// mean colours with --csv. With --screenshots it writes a PNG of the screen every second, starts the
+// measure by itself and ends a few seconds after the measure, which needs no display server.
+#include "DesktopConsole.hpp"
+#include "DesktopOptions.hpp"
+#include "ScreenshotWriter.hpp"
 
-#include "framework/gui/messagepopup/MessagePopUp.hpp"
-#include "framework/gui/messagepopup/MessagePopUpTypesEnum.hpp"
+#include "extensions/FullCameraExtension.hpp"
+#include "framework/appconfig/AppConfig.hpp"
 #include "framework/gui/messagepopup/view/MessagePopUpSymbols.hpp"
 #include "framework/gui/messagepopup/view/MessagePopUpView.hpp"
+#include "healthsensors/veltrin/gui/mobiles/console/skin/VeltrinConsoleSkin.hpp"
+#include "healthsensors/veltrin/sensors/MobileCameraSensor.hpp"
+#include "platform/camera/NativeExtensionContext.hpp"
+#include "platform/camera/RecordedCamera.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/linux/V4l2CameraExtension.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/qt/QtRuntime.hpp"
-#include "platform/qt/display/QtRasterizer.hpp"
+#include "platform/qt/camera/QtCamera.hpp"
 #include "platform/qt/display/QtWindowHost.hpp"
 #include "platform/qt/sound/QtAudioSink.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/xml/XmlDocument.hpp"
+#include "sensor/NativeMobileCameraSensor.hpp"
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <stdexcept>
 
+namespace {
 using namespace platform;
 
+// The screenshots go on this long after the end of the measure, so that its last messages show.
+constexpr uint32_t AFTER_THE_END_MS = 3000;
+// A measure that has not ended by then (no camera, a refused camera) ends the screenshot run.
+constexpr uint32_t SCREENSHOT_RUN_LIMIT_MS = 120000;
+
+DesktopConsole::CameraSensorMaker installCamera(const DesktopOptions& options) {
+    if (options.csvPath) {
+        auto recording = MeanColourRecording::load(*options.csvPath);
+        auto camera = std::make_shared<RecordedCamera>(std::move(recording), 0,
+                                                       "Recording " + options.csvPath->filename().string());
+        Camera::setDefaultProvider([camera] { return camera; });
+        return [] { return std::make_shared<MobileCameraSensor>(); };
+    }
+    QtCamera::installAsDefault();
+    NativeExtensionContext::installExtension("com.quarlix.native.FullCamera", V4l2CameraExtension::factory({}));
+    FullCameraExtension::initExtension();
+    return []() -> std::shared_ptr<ICameraSensor> {
+        if (FullCameraExtension::isSupported() && FullCameraExtension::isFlashSupported())
+            return std::make_shared<NativeMobileCameraSensor>();
+        return std::make_shared<MobileCameraSensor>();
+    };
+}
+
+void installPopUpView(const std::shared_ptr<DisplayRoot>& root) {
+    MessagePopUpSymbols::registerIn(SkinLibrary::application());
+    AppConfig::setPopUpViewMaker([root](Stage&) {
+        auto view = std::make_shared<MessagePopUpView>(root, SkinLibrary::application());
+        const auto settings = XmlDocument::parse(MessagePopUpSymbols::defaultSettingsXml());
+        view->setUp(XmlList({settings->root()}));
+        return view;
+    });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    std::string pngFile = "tembrel-frame.png";
-    bool popUp = false, beep = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) pngFile = argv[++i];
-        if (std::strcmp(argv[i], "--popup") == 0) popUp = true;
-        if (std::strcmp(argv[i], "--beep") == 0) beep = true;
+    DesktopOptions options;
+    try {
+        options = DesktopOptions::parse(argc, argv);
+    } catch (const std::invalid_argument& refusal) {
+        std::fprintf(stderr, "tembrel: %s\n%s", refusal.what(), DesktopOptions::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", DesktopOptions::usage());
+        return 0;
     }
 
     QtRuntime runtime(argc, argv);
     Stage& stage = runtime.stage();
-    stage.setFrameRate(20);
     auto root = DisplayRoot::of(stage);
     QtWindowHost host(stage, root, "Tembrel");
     QtAudioSink sound;
+    VeltrinConsoleSkin::registerIn(SkinLibrary::application());
+    installPopUpView(root);
 
-    std::unique_ptr<ConsoleDemo> console;
+    std::unique_ptr<DesktopConsole> desk;
+    std::unique_ptr<ScreenshotWriter> screenshots;
     try {
-        console = std::make_unique<ConsoleDemo>(*root, beep);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tembrel: the console screen cannot be built: %s\n", error.what());
+        desk = std::make_unique<DesktopConsole>(stage, root, installCamera(options));
+        if (options.screenshotDir) screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
+    } catch (const PlatformError& failure) {
+        std::fprintf(stderr, "tembrel: %s\n", failure.what());
         return 1;
     }
-
-    MessagePopUpSymbols::registerIn(SkinLibrary::application());
-    auto view = std::make_shared<MessagePopUpView>(root, SkinLibrary::application());
-    MessagePopUp::setStage(view);
-    const auto settings = XmlDocument::parse(MessagePopUpSymbols::defaultSettingsXml());
-    view->setUp(XmlList({settings->root()}));
-    if (popUp)
-        MessagePopUp::display(std::make_shared<Message>(
-            "demo", "The display tree draws the console and this pop-up. Press OK to close it.",
-            static_cast<int>(MessagePopUpTypesEnum::NOTICE)));
 
     root->addEventListener(KeyboardEvent::KEY_UP, [&runtime](const Event& event) {
         if (static_cast<const KeyboardEvent&>(event).keyCode() == KeyboardEvent::BACK) runtime.quit(0);
     });
-    std::printf("Tembrel v1.4.1\n");
 
-    // The pop-up front end keeps its view, and so the display tree, in static state: it is let go
-    // here, while the runtime that the tree's widgets run on still exists.
-    const auto run = [&] {
-        const int exitCode = runtime.exec();
-        MessagePopUp::setStage(nullptr);
-        return exitCode;
-    };
-    if (!QtWindowHost::isOffscreen()) {
-        host.show();
-        return run();
-    }
-    const std::filesystem::path file(pngFile);
-    const auto writeFrame = [&](const std::filesystem::path& to) {
-        QtRasterizer::writePng(*root, static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), to);
-        std::printf("offscreen: wrote %s\n", to.string().c_str());
-    };
-    int frame = 0;
-    for (const uint32_t atMs : {1500u, 4500u, 8000u}) {
-        const int n = ++frame;
-        runtime.schedule(atMs, [&, n] {
-            try {
-                auto numbered = file;
-                numbered.replace_filename(file.stem().string() + "-" + std::to_string(n) + file.extension().string());
-                writeFrame(numbered);
-                if (n == 3) {
-                    writeFrame(file);
-                    runtime.quit(0);
-                }
-            } catch (const PlatformError& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-                runtime.quit(1);
-            }
+    if (screenshots) {
+        // Nobody is there to press the start button: press it as soon as it is offered, once.
+        auto started = std::make_shared<bool>(false);
+        stage.addEventListener(Stage::ENTER_FRAME, [&desk, started](const Event&) {
+            if (!*started) *started = desk->pressStartButton();
         });
+        desk->onEndOfMeasure = [&runtime, &screenshots] {
+            runtime.schedule(AFTER_THE_END_MS, [&runtime, &screenshots] {
+                screenshots->writeOne();
+                std::printf("tembrel: wrote %d screenshots\n", screenshots->written());
+                runtime.quit(0);
+            });
+        };
+        runtime.schedule(SCREENSHOT_RUN_LIMIT_MS, [&runtime] {
+            std::fprintf(stderr, "tembrel: the measure did not end within %u s\n", SCREENSHOT_RUN_LIMIT_MS / 1000);
+            runtime.quit(1);
+        });
+        screenshots->start();
     }
-    return run();
+    if (!QtWindowHost::isOffscreen()) host.show();
+    desk->start();
+    return runtime.exec();
 }

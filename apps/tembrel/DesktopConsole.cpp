@@ -1,0 +1,65 @@
+#include "DesktopConsole.hpp"
+
+#include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
+#include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
+#include "framework/healthsensors/sensorconfig/ClassRegistry.hpp"
+#include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
+#include "healthsensors/veltrin/engine/Veltrin.hpp"
+#include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
+#include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
+#include "platform/display/DisplayRoot.hpp"
+#include "platform/package/Package.hpp"
+#include "platform/runtime/Stage.hpp"
+
+DesktopConsole::DesktopConsole(platform::Stage& stage, std::shared_ptr<platform::DisplayRoot> root,
+                               CameraSensorMaker makeSensor)
+    : _stage(stage), _root(std::move(root)), _makeSensor(std::move(makeSensor)) {
+    VeltrinMeasurementConditions::registerCreatableClass();
+    VeltrinMobileConsole::registerCreatableClass();
+}
+
+DesktopConsole::~DesktopConsole() {
+    if (_console) _root->removeChild(*_console);
+}
+
+void DesktopConsole::start() {
+    _stage.addEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &DesktopConsole::onConfigured);
+    SensorAppConfig::setUp(&_stage, "Tembrel_config", "v1.4.1");
+}
+
+void DesktopConsole::onConfigured(const platform::Event&) {
+    _stage.removeEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &DesktopConsole::onConfigured);
+    const std::string className = SensorAppConfig::sensorConsoleClassName();
+    std::shared_ptr<HealthSensorConsole> console = ClassRegistry::create<HealthSensorConsole, HealthSensorConsole::FilePaths>(
+        className, {SensorAppConfig::sensorConsoleSkinFilePath(), SensorAppConfig::sensorConsoleTranslationsFilePath(),
+                    SensorAppConfig::sensorConsoleSettingsFilePath()});
+    if (!console) throw platform::PlatformError("no console class is named " + className);
+    _console = std::move(console);
+    _console->addEventListener(HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT.type(), this,
+                               &DesktopConsole::onConsoleLoaded);
+    _console->addEventListener(HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT.type(),
+                               [this](const platform::Event&) {
+                                   if (onEndOfMeasure) onEndOfMeasure();
+                               });
+}
+
+void DesktopConsole::onConsoleLoaded(const platform::Event&) {
+    auto conditions = std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
+    _engine = std::make_shared<Veltrin>(_makeSensor(), _stage, SensorAppConfig::applicationSensorMode(), conditions);
+    _console->attachHealthSensor(_engine);
+    _console->moveTo(_stage.stageWidth() / 2 - _console->width() / 2, 0);
+    // Beneath the pop-ups, which the pop-up view keeps on top of the root.
+    _root->addChildAt(_console, 0);
+    _console->run();
+}
+
+bool DesktopConsole::pressStartButton() {
+    auto* console = dynamic_cast<VeltrinMobileConsole*>(_console.get());
+    if (!console || !console->startButtonActive() || !console->startButtonActive()->visible()) return false;
+    const platform::Rectangle bounds = console->startButtonActive()->getBounds(_root.get());
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    _root->pointerDown(x, y);
+    _root->pointerUp(x, y);
+    return true;
+}
