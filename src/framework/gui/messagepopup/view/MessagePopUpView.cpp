@@ -27,7 +27,7 @@ namespace {
 using PieceSlot = std::shared_ptr<DisplayObject> MessagePopUpView::Pieces::*;
 using PositionField = int32_t MessagePopUpSettings::*;
 
-struct PieceSpec {
+struct PieceLayout {
     const char* element;
     PieceSlot slot;
     PositionField posX;
@@ -35,7 +35,7 @@ struct PieceSpec {
     double scale;
 };
 
-const PieceSpec pieceSpecs[] = {
+const PieceLayout pieceLayouts[] = {
     {"domainLogo", &MessagePopUpView::Pieces::domainLogo, &MessagePopUpSettings::domainLogoPosX,
      &MessagePopUpSettings::domainLogoPosY, 1},
     {"warningSymbol", &MessagePopUpView::Pieces::warningSymbol, &MessagePopUpSettings::warningSymbolPosX,
@@ -111,25 +111,25 @@ void MessagePopUpView::setUp(const platform::XmlList& settings) {
     auto container = std::make_shared<platform::Sprite>();
     container->setName("messagePopUp");
     auto pieces = std::make_unique<Pieces>();
-    for (const auto& spec : pieceSpecs) {
+    for (const auto& layout : pieceLayouts) {
         try {
-            (*pieces).*spec.slot = _library.createGraphic(settings.children(spec.element).attribute("classId"));
+            (*pieces).*layout.slot = _library.createGraphic(settings.children(layout.element).attribute("classId"));
         } catch (const platform::PlatformError& error) {
             refuseImport(error.what());
         }
     }
     MessagePopUpSettings read;
-    for (const auto& spec : pieceSpecs) {
-        const auto element = settings.children(spec.element);
-        read.*spec.posX = positionOf(element.attribute("xpos"));
-        read.*spec.posY = positionOf(element.attribute("ypos"));
+    for (const auto& layout : pieceLayouts) {
+        const auto element = settings.children(layout.element);
+        read.*layout.posX = positionOf(element.attribute("xpos"));
+        read.*layout.posY = positionOf(element.attribute("ypos"));
     }
     pieces->label = textFieldNamed(*pieces->title, "title", "label");
     pieces->body = textFieldNamed(*pieces->contents, "contents", "body");
-    for (const auto& spec : pieceSpecs) {
-        DisplayObject& piece = *((*pieces).*spec.slot);
-        piece.moveTo(read.*spec.posX, read.*spec.posY);
-        if (spec.scale != 1) piece.setScale(spec.scale);
+    for (const auto& layout : pieceLayouts) {
+        DisplayObject& piece = *((*pieces).*layout.slot);
+        piece.moveTo(read.*layout.posX, read.*layout.posY);
+        if (layout.scale != 1) piece.setScale(layout.scale);
     }
     pieces->label->setText(MessagePopUp::errorMessageTitle());
 
