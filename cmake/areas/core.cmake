@@ -3,4 +3,4 @@
 tembrel_library(tembrel_core
   DIRS . enum models navigators managers/viral
   LINKS tembrel_data tembrel_engine tembrel_veltrin_console tembrel_framework_sensorconfig
-        tembrel_platform_services tembrel_platform_views)
+        tembrel_platform_services tembrel_platform_views tembrel_pagedlist_records)

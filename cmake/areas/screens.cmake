@@ -1,4 +1,7 @@
-# The screens' logic that needs no view: page records, page models, share texts.
-tembrel_library(tembrel_screens_logic
-  DIRS components/pagedList/models/VO models helpers
-  LINKS tembrel_data tembrel_framework_healthtools tembrel_framework_appconfig tembrel_framework_loaders)
+# The records of content pages, read from page markup; the page models of src/models build on them.
+tembrel_library(tembrel_pagedlist_records DIRS components/pagedList/models/VO LINKS tembrel_platform_core)
+
+# The screens' helpers: share texts, check-up pages, the heart-rate gauge.
+tembrel_library(tembrel_screens_helpers
+  DIRS helpers
+  LINKS tembrel_core tembrel_pagedlist_records tembrel_framework_healthtools tembrel_framework_lineargauge)
