@@ -237,6 +237,8 @@ bool VeltrinMobileConsole::inTheRun() const {
 
 bool VeltrinMobileConsole::canStartMeasure() const {
     if (!_veltrin) return false;
+    // A replay reset while it plays goes on in the engine unheard; the next one is the developer's call.
+    if (inPlayMode()) return true;
     switch (_veltrin->state()) {
         case Engine::READY_STATE:
         case Engine::FAILURE_STATE:
