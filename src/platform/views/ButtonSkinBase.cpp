@@ -78,10 +78,8 @@ void ButtonSkinBase::layoutBorder(double width, double height) {
         _replaceBorder = false;
         if (Picture make = pictureOfKind(kind)) {
             _border = make();
-            if (_border) {
-                _border->setMouseEnabled(false);
-                addChildAt(_border, 0);
-            }
+            // The picture is part of the button's touch area.
+            if (_border) addChildAt(_border, 0);
         }
     }
     if (_border) {

@@ -10,7 +10,9 @@
 
 namespace platform {
 
-HSlider::HSlider() = default;
+HSlider::HSlider() {
+    addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) { onPointerDown(event); });
+}
 
 std::shared_ptr<Skin> HSlider::createDefaultSkin() const { return std::make_shared<HSliderBaseSkin>(); }
 
@@ -77,33 +79,29 @@ void HSlider::updateDisplayList(double width, double height) {
     positionThumb();
 }
 
-void HSlider::partsAttached() {
+void HSlider::partsAttached() { positionThumb(); }
+
+void HSlider::onPointerDown(const Event& event) {
     auto thumbPart = thumb();
-    auto trackPart = track();
-    if (thumbPart) {
-        thumbPart->addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) {
-            if (!enabled()) return;
-            const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
-            _grabOffset = local.x - thumb()->x();
-            _tracker.begin(
-                *this,
-                [this](Point p) {
-                    if (userValue(valueAtThumbX(globalToLocal(p).x - _grabOffset))) dispatchEvent(Event(ViewEvents::CHANGE));
-                },
-                [this](Point) { dispatchEvent(Event(ViewEvents::CHANGE_END)); });
-        });
+    if (!enabled() || !thumbPart || !track()) return;
+    const auto& pointer = static_cast<const PointerEvent&>(event);
+    const Point local = globalToLocal(pointer.stagePoint());
+    DisplayObject* hit = pointer.hitTarget();
+    if (hit && (hit == thumbPart.get() || thumbPart->contains(hit))) {
+        _grabOffset = local.x - thumbPart->x();
+        _tracker.begin(
+            *this,
+            [this](Point p) {
+                if (userValue(valueAtThumbX(globalToLocal(p).x - _grabOffset))) dispatchEvent(Event(ViewEvents::CHANGE));
+            },
+            [this](Point) { dispatchEvent(Event(ViewEvents::CHANGE_END)); });
+        return;
     }
-    if (trackPart) {
-        trackPart->addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) {
-            if (!enabled() || !thumb()) return;
-            const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
-            const bool changed = userValue(valueAtThumbX(local.x - thumb()->layoutWidth() / 2));
-            auto keep = weak_from_this().lock();
-            if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
-            dispatchEvent(Event(ViewEvents::CHANGE_END));
-        });
-    }
-    positionThumb();
+    // Anywhere else on the slider is the track, whatever a skin lays over it.
+    const bool changed = userValue(valueAtThumbX(local.x - thumbPart->layoutWidth() / 2));
+    auto keep = weak_from_this().lock();
+    if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
+    dispatchEvent(Event(ViewEvents::CHANGE_END));
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ class Button;
 // (0: any value). Its skin provides the buttons "track" and "thumb"; the slider places the thumb at
 // x = track x + (value − minimum)/(maximum − minimum) · (track width − thumb width) and sends THUMB_MOVE
 // after each placement. Dragging the thumb moves the value with the pointer, sending CHANGE at each new
-// value, and CHANGE_END at the release; a tap on the track puts the thumb's centre there, with CHANGE
+// value, and CHANGE_END at the release; a tap anywhere else on the slider (the track) puts the thumb's centre there, with CHANGE
 // and CHANGE_END. Setting the value (or the bounds) from code sends neither.
 class HSlider : public SkinnableComponent {
 public:
@@ -42,6 +42,7 @@ private:
     double valueAtThumbX(double thumbX) const;
     // Sets the value from the user's input; true when it changed.
     bool userValue(double value);
+    void onPointerDown(const Event& event);
 
     double _minimum = 0, _maximum = 10, _stepSize = 1, _value = 0;
     double _grabOffset = 0;

@@ -21,6 +21,9 @@ public:
     static constexpr double SLIDE_DURATION_MS = 125;
     // A pointer that moves more than this far is dragging the thumb, not tapping.
     static constexpr double DRAG_THRESHOLD = 4;
+    // The framework's texts of the on and off sides.
+    static inline const std::string SELECTED_LABEL = "ON";
+    static inline const std::string UNSELECTED_LABEL = "OFF";
 
     ToggleSwitch();
     ~ToggleSwitch() override;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "controlskins/ActionContentButtonBarButtonSkin.hpp"
+
+class ActionContentButtonBarLastButtonSkin : public ActionContentButtonBarButtonSkin {
+public:
+    ActionContentButtonBarLastButtonSkin() : ActionContentButtonBarButtonSkin(Position::Last) {}
+};
