@@ -12,6 +12,7 @@
 #include "framework/gui/miscalleneous/pulseparameterbox/PulseParameterBox.hpp"
 #include "framework/gui/miscalleneous/pulseparameterbox/PulseParameterBoxStatesEnum.hpp"
 #include "framework/healthsensors/pulsesensor/PulseMeasureEndingsEnum.hpp"
+#include "framework/healthsensors/pulsesensor/PulseMeasureStatusEnum.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
@@ -179,6 +180,28 @@ TEST(ConsoleMeasure, TooLittleLightFailsTheCalibrationWithItsWarning) {
     ASSERT_THAT(warningIds(harness), ElementsAre("lowLight"));
     EXPECT_EQ(harness.console->warningMessages()->front().body(), "Low light!");
     EXPECT_EQ(harness.console->warningMessages()->front().priority(), 2u);
+}
+
+TEST(ConsoleMeasure, ANonValidResultInDimLightRecordsItsWarnings) {
+    auto camera = fingertip();
+    camera.fingerColour = {45, 8, 6};
+    camera.pulseAmplitude = 0.5;
+    camera.noise = 1;
+    MeasureHarness harness(camera);
+    startFullMeasure(harness);
+    ASSERT_TRUE(harness.advanceUntilEndOfMeasure());
+    ASSERT_EQ(harness.engine->measureStatus(), PulseMeasureStatusEnum::FINISHED_NONVALID);
+    EXPECT_EQ(harness.mainTexts().back(), "Average Heart rate not found!");
+    EXPECT_EQ(harness.smallTexts().back(), MEASURE_FAILED);
+    EXPECT_EQ(heartRateBox(harness).valueField().text(), "_ _");
+    const PulseMeasureResult result = harness.engine->pulseMeasureResult();
+    ASSERT_LT(result.PSMmean(), 30);
+    std::vector<std::string> expected;
+    if (result.PSAmean() < 1) expected.push_back("lowSignal");
+    expected.push_back("dimLight");
+    EXPECT_EQ(warningIds(harness), expected);
+    EXPECT_EQ(harness.console->warningMessages()->back().body(), "Dim light");
+    EXPECT_EQ(harness.console->warningMessages()->back().priority(), 1u);
 }
 
 TEST(ConsoleMeasure, AMeasureStoppedByTheUserStillEnds) {
