@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -69,6 +70,21 @@ QBrush toQBrush(const Fill& fill) {
     }
     brush.setTransform(toQTransform(gradient.matrix));
     return brush;
+}
+
+// A path drawn as one rectangle, under a transform without rotation or shear, as a device rectangle.
+std::optional<QRectF> asDeviceRect(const Path& path, const Matrix& m) {
+    using V = Path::Verb;
+    const auto& verbs = path.verbs();
+    if (m.b != 0 || m.c != 0 || verbs.size() != 5 || verbs[0] != V::MoveTo || verbs[4] != V::Close) return std::nullopt;
+    for (int i = 1; i < 4; ++i)
+        if (verbs[i] != V::LineTo) return std::nullopt;
+    const auto& p = path.points();
+    const bool horizontalFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool verticalFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!horizontalFirst && !verticalFirst) return std::nullopt;
+    const Point a = m.apply(p[0]), c = m.apply(p[2]);
+    return QRectF(QPointF(a.x, a.y), QPointF(c.x, c.y)).normalized();
 }
 
 void prepare(QPainter& painter) {
@@ -154,14 +170,25 @@ void QtCanvas::drawBitmap(const BitmapData& bitmap, const ColorTransform& transf
 }
 
 void QtCanvas::pushClip(const std::vector<std::pair<Matrix, Path>>& area) {
-    QPainterPath clip;
-    clip.setFillRule(Qt::WindingFill);
-    for (const auto& [matrix, path] : area) clip = clip.united(toQTransform(matrix).map(toQPath(path)));
     QPainter& p = painter();
     p.save();
     const QTransform current = p.transform();
     p.resetTransform();
-    p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const Qt::ClipOperation operation = p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip;
+    // Path unions and path clips are costly: one rectangle (a text box, a graph window) clips as a
+    // rectangle, one piece of any shape as it is.
+    if (area.size() == 1) {
+        const auto& [matrix, path] = area.front();
+        if (const auto rect = asDeviceRect(path, matrix))
+            p.setClipRect(*rect, operation);
+        else
+            p.setClipPath(toQTransform(matrix).map(toQPath(path)), operation);
+    } else {
+        QPainterPath clip;
+        clip.setFillRule(Qt::WindingFill);
+        for (const auto& [matrix, path] : area) clip = clip.united(toQTransform(matrix).map(toQPath(path)));
+        p.setClipPath(clip, operation);
+    }
     p.setTransform(current);
 }
 
