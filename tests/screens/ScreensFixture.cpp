@@ -6,6 +6,7 @@
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
 #include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
 #include "models/CheckUpPagesModel.hpp"
+#include "models/HelpPagesModel.hpp"
 #include "models/persitent/SettingsModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "platform/services/SystemInformation.hpp"
@@ -20,6 +21,7 @@ namespace screens_tests {
 namespace {
 void forgetEverything() {
     CheckUpPagesModel::resetForTests();
+    HelpPagesModel::resetForTests();
     UserModel::resetForTests();
     SettingsModel::resetForTests();
     SQLService::resetForTests();
