@@ -238,3 +238,23 @@ TEST_F(Navigators, TheApplicationShowsItsSplashForItsMinimumTimeAndFillsTheStage
     EXPECT_EQ(app->navigator()->layoutWidth(), 480);
     EXPECT_EQ(app->navigator()->layoutHeight(), 320);
 }
+
+TEST_F(Navigators, AViewChangesStateAndEndsItsTransitionWhenTheAnimationCallsBack) {
+    auto view = std::make_shared<View>();
+    view->setStates({"normal", "chooser"});
+    std::function<void()> endAnimation;
+    view->addTransition("normal", "chooser", [&](std::function<void()> end) { endAnimation = std::move(end); });
+    std::vector<std::string> seen;
+    view->addEventListener(ViewEvents::CURRENT_STATE_CHANGE, [&](const Event&) { seen.push_back("change:" + view->currentState()); });
+    view->addEventListener(ViewEvents::STATE_TRANSITION_END, [&](const Event&) { seen.push_back("end"); });
+    EXPECT_EQ(view->currentState(), "normal");
+
+    view->setCurrentState("chooser");
+    EXPECT_TRUE(view->transitionRunning());
+    ASSERT_TRUE(endAnimation);
+    endAnimation();
+    endAnimation();  // a second call changes nothing
+    view->setCurrentState("normal");  // no transition back
+    EXPECT_EQ(seen, (Journal{"change:chooser", "end", "change:normal"}));
+    EXPECT_THROW(view->setCurrentState("landscape"), std::invalid_argument);
+}
