@@ -5,4 +5,4 @@ tembrel_library(tembrel_console_base
 
 tembrel_library(tembrel_veltrin_console
   DIRS healthsensors/veltrin/gui/mobiles/console healthsensors/veltrin/gui/mobiles/event
-  LINKS tembrel_console_base tembrel_engine tembrel_parameterbox tembrel_platform_skin)
+  LINKS tembrel_console_base tembrel_engine tembrel_tracing tembrel_parameterbox tembrel_platform_skin)

@@ -44,7 +44,7 @@ MeasureHarness::~MeasureHarness() {
 }
 
 void MeasureHarness::loadAndRun() {
-    setUpConfiguration();
+    if (!SensorAppConfig::isSetUp()) setUpConfiguration();
     console = makeConsole();
     settle();
     ASSERT_EQ(console->state(), 2) << ::testing::PrintToString(errorsShown());

@@ -25,7 +25,7 @@ public:
     explicit MeasureHarness(platform::SyntheticCamera::Settings camera = {});
     ~MeasureHarness();
 
-    // Sets up, loads the console, attaches the engine and runs the console; the camera is then
+    // Sets up (unless the test did), loads the console, attaches the engine and runs the console; the camera is then
     // connected and authorised.
     void loadAndRun();
     // Releases the active start button where it stands, as a finger would; false when it is not offered.

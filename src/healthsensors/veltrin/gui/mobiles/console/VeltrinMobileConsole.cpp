@@ -25,6 +25,8 @@
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
 #include "healthsensors/veltrin/engine/VeltrinEvents.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
+#include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
+#include "healthsensors/veltrin/engine/tracing/VeltrinTracing.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsoleError.hpp"
 #include "healthsensors/veltrin/gui/mobiles/event/ConsoleEvent.hpp"
 #include "platform/display/FrameClip.hpp"
@@ -287,7 +289,12 @@ void VeltrinMobileConsole::run(bool flag) {
 void VeltrinMobileConsole::onWebCamDetected(const platform::Event&) {
     stopListening({{&V::WEBCAM_DETECTED_EVENT, &VeltrinMobileConsole::onWebCamDetected},
                    {&V::WEBCAM_NOT_RECOGNIZED_EVENT, &VeltrinMobileConsole::onWebCamNotRecognized}});
-    _veltrin->authorizeCamera();
+    if (!VeltrinConsoleTracing::isSetUp()) {
+        _veltrin->authorizeCamera();
+        return;
+    }
+    VeltrinTracing::newVeltrinMeasureSession(*_veltrin->veltrinMeasurementConditions());
+    _tracing.awaitAnswer(VeltrinTracing::veltrinMeasureSession(), [this] { _veltrin->authorizeCamera(); });
 }
 
 void VeltrinMobileConsole::onWebCamNotRecognized(const platform::Event&) {
@@ -351,8 +358,37 @@ void VeltrinMobileConsole::startMeasure() {
         _veltrin->playMeasure();
         return;
     }
-    _veltrin->startMeasure(_measureRunDuration, FINGER_DETECTION_TIMEOUT_S);
+    const int status = _veltrin->measureStatus();
+    if (VeltrinConsoleTracing::reportsMeasures() &&
+        (status == PulseMeasureStatusEnum::FAILED || status == PulseMeasureStatusEnum::FINISHED_NONVALID)) {
+        VeltrinTracing::newVeltrinTrial();
+        _tracing.awaitAnswer(VeltrinTracing::veltrinTrial(), [this] { startEngine(); });
+    } else if (VeltrinConsoleTracing::reportsMeasures() && status == PulseMeasureStatusEnum::FINISHED_VALID) {
+        VeltrinTracing::newVeltrinMeasure();
+        _tracing.awaitAnswer(VeltrinTracing::veltrinMeasure(), [this] { startEngine(); });
+    } else {
+        // The first measure, and any other status (a measure stopped by a reset): nothing to wait for.
+        startEngine();
+    }
     sendFlash(ConsoleEvent::CONSOLE_SWITCH_FLASH_ON);
+}
+
+void VeltrinMobileConsole::startEngine() { _veltrin->startMeasure(_measureRunDuration, FINGER_DETECTION_TIMEOUT_S); }
+
+std::string VeltrinMobileConsole::warningsText() const {
+    std::string text;
+    for (const Message& warning : *warningMessages()) text += warning.body() + " - ";
+    return text;
+}
+
+void VeltrinMobileConsole::traceStep(bool withFigures) {
+    if (!VeltrinConsoleTracing::reportsMeasures()) return;
+    const uint32_t status = static_cast<uint32_t>(_veltrin->measureStatus());
+    if (withFigures)
+        VeltrinTracing::updateVeltrinTrial(status, _veltrin->currentMeasureDuration(), _veltrin->PSA(), _veltrin->PSM(),
+                                           _veltrin->PSQ(), _veltrin->PCR(), warningsText());
+    else
+        VeltrinTracing::updateVeltrinTrial(status, _veltrin->currentMeasureDuration());
 }
 
 void VeltrinMobileConsole::prepareMeasure() {
@@ -394,6 +430,7 @@ void VeltrinMobileConsole::resetConsole(bool clearGraph, bool clearParameterBox,
     // A late closing of the finger-motion alert must not end a measure that was reset.
     ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this, &VeltrinMobileConsole::onPopUpClosed);
     _awaitingPopUpClose = false;
+    _tracing.drop();
 
     HealthSensorConsole::resetConsole(clearGraph, clearParameterBox, clearMessages);
 
@@ -411,6 +448,7 @@ void VeltrinMobileConsole::resetConsole(bool clearGraph, bool clearParameterBox,
 void VeltrinMobileConsole::onDetectingFinger(const platform::Event&) {
     _veltrin->removeEventListener(V::DETECTING_FINGER_EVENT.type(), this, &VeltrinMobileConsole::onDetectingFinger);
     _smallMessageQueueBox->addMessage("detectingFinger");
+    traceStep(false);
 }
 
 void VeltrinMobileConsole::onFingerDetected(const platform::Event&) {
@@ -424,6 +462,7 @@ void VeltrinMobileConsole::onCalibrating(const platform::Event&) {
     _smallMessageQueueBox->addMessage("calibrating");
     _messageQueueBox->addMessage("calibratingInstructions");
     parameterBox().disable();
+    traceStep(false);
 }
 
 void VeltrinMobileConsole::onCalibrated(const platform::Event&) {
@@ -475,6 +514,7 @@ void VeltrinMobileConsole::onRunningMeasure(const platform::Event&) {
                     _veltrin->smartMeasureMode());
     listen(runListenings());
     showTimeBar();
+    traceStep(true);
 }
 
 void VeltrinMobileConsole::onPlayingMeasure(const platform::Event&) {
@@ -606,11 +646,26 @@ void VeltrinMobileConsole::onMeasureFailed(const platform::Event&) {
     if (!std::isnan(meanIntensity) && meanIntensity < VeltrinConfiguration::DIM_LIGHT_INTENSITY_THRESHOLD &&
         !hasWarning("lowLight"))
         recordWarning("dimLight", nonValidResultWarningBody("dimLight"), 1);
+    if (VeltrinConsoleTracing::reportsMeasures()) {
+        VeltrinTracing::updateVeltrinTrial(static_cast<uint32_t>(_veltrin->measureStatus()),
+                                           _veltrin->actualMeasureDuration(), _veltrin->PSA(), meanIntensity,
+                                           _veltrin->PSQ(), _veltrin->PCR(), warningsText(),
+                                           _veltrin->measureEndingType());
+        _tracing.awaitAnswer(VeltrinTracing::veltrinTrial(), [this] { onAwaitedCompletion(); });
+    }
 }
 
 void VeltrinMobileConsole::onMeasureResultReady(const platform::Event&) {
     finishMeasure();
+    waitForTheQueueToFreeze();
     const PulseMeasureResult result = _veltrin->pulseMeasureResult();
+    // Reported before the warnings of the result itself are recorded, as the service expects.
+    if (!inPlayMode() && VeltrinConsoleTracing::reportsMeasures()) {
+        VeltrinTracing::updateVeltrinTrial(static_cast<uint32_t>(_veltrin->measureStatus()),
+                                           _veltrin->actualMeasureDuration(), NAN, NAN, NAN, NAN, warningsText(),
+                                           _veltrin->measureEndingType(), result);
+        _tracing.awaitAnswer(VeltrinTracing::veltrinTrial(), [this] { onAwaitedCompletion(); });
+    }
     if (_veltrin->measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID) {
         _smallMessageQueueBox->addMessage("endOfMeasure", true, true);
         _messageQueueBox->addMessage("endOfMeasure", true, true);
@@ -624,7 +679,6 @@ void VeltrinMobileConsole::onMeasureResultReady(const platform::Event&) {
         if (result.PSMmean() < VeltrinConfiguration::DIM_LIGHT_INTENSITY_THRESHOLD && !hasWarning("lowLight"))
             recordWarning("dimLight", nonValidResultWarningBody("dimLight"), 1);
     }
-    waitForTheQueueToFreeze();
 }
 
 void VeltrinMobileConsole::waitForTheQueueToFreeze() {
@@ -637,7 +691,11 @@ void VeltrinMobileConsole::onQueueFreezed(const platform::Event&) {
     _messageQueueBox->removeEventListener(MessageQueueBoxEvents::FREEZED, this,
                                           &VeltrinMobileConsole::onQueueFreezed);
     _awaitingQueueFreezed = false;
-    endMeasureWhenShown();
+    onAwaitedCompletion();
+}
+
+void VeltrinMobileConsole::onAwaitedCompletion() {
+    if (!_awaitingQueueFreezed && !_tracing.waiting()) endMeasureWhenShown();
 }
 
 void VeltrinMobileConsole::endMeasureWhenShown() {

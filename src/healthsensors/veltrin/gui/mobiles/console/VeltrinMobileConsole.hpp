@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
+#include "healthsensors/veltrin/gui/mobiles/console/VeltrinConsoleTracing.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsoleSettings.hpp"
 
 #include <cstdint>
@@ -88,6 +89,10 @@ private:
     void stopListening(const std::vector<Listening>& listenings);
     void stopListeningToTheMeasure();
     void prepareMeasure();
+    void startEngine();
+    // The bodies of the warnings recorded so far, each followed by " - ", for the tracing service.
+    std::string warningsText() const;
+    void traceStep(bool withFigures);
 
     void onWebCamDetected(const platform::Event&);
     void onWebCamNotRecognized(const platform::Event&);
@@ -125,6 +130,7 @@ private:
     void finishMeasure();
     void waitForTheQueueToFreeze();
     void endMeasureWhenShown();
+    void onAwaitedCompletion();
     void announceEndOfMeasure();
     void startAnimatedFrame();
     void stopAnimatedFrame();
@@ -141,6 +147,7 @@ private:
     std::shared_ptr<BeatingHeart> _beatingHeart;
     std::shared_ptr<platform::Sound> _pulseBeat;
 
+    VeltrinConsoleTracing _tracing;
     bool _awaitingQueueFreezed = false;
     bool _awaitingPopUpClose = false;
     bool _animating = false;
