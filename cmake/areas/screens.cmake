@@ -5,3 +5,8 @@ tembrel_library(tembrel_pagedlist_records DIRS components/pagedList/models/VO LI
 tembrel_library(tembrel_screens_helpers
   DIRS helpers
   LINKS tembrel_core tembrel_pagedlist_records tembrel_framework_healthtools tembrel_framework_lineargauge)
+
+# The screens.
+tembrel_library(tembrel_screens_views
+  DIRS views
+  LINKS tembrel_screens_helpers tembrel_core tembrel_platform_views tembrel_veltrin_console tembrel_engine)
