@@ -7,6 +7,7 @@
 #include "controlskins/RestingButtonSkin.hpp"
 #include "controlskins/TrainingButtonSkin.hpp"
 #include "controlskins/TwitterButtonSkin.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/ColorAdjust.hpp"
 #include "platform/views/DrawnPicture.hpp"
@@ -153,4 +154,14 @@ TEST_F(ButtonSkins, TheDpiButtonMeasuresAsTheStandardSkinAtFactorOne) {
     UIComponent::validateNow();
     EXPECT_EQ(standard->preferredWidth(), scaled->preferredWidth());
     EXPECT_EQ(standard->preferredHeight(), scaled->preferredHeight());
+}
+
+TEST_F(ButtonSkins, TheApplicationStyleSheetDressesControlsByKindAndByStyleName) {
+    ApplicationStyleSheet::apply();
+    auto plain = place(std::make_shared<Button>());
+    auto share = std::make_shared<Button>();
+    share->setStyleName(ApplicationStyleSheet::TWITTER_BUTTON);
+    place(share);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DPIButtonSkin>(plain->skin()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TwitterButtonSkin>(share->skin()));
 }
