@@ -2,7 +2,9 @@
 
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/views/DateSpinner.hpp"
+#include "platform/views/BusyIndicator.hpp"
 #include "platform/views/List.hpp"
+#include "platform/views/Scroller.hpp"
 #include "platform/views/TextInput.hpp"
 #include "platform/views/ViewEvents.hpp"
 
@@ -156,4 +158,31 @@ TEST_F(ViewTest, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser)
     EXPECT_EQ(spinner->day(), 24);
     spinner->setSelectedDate(DateSpinner::dateOf(2020, 1, 1));
     EXPECT_EQ(spinner->year(), 2008);
+}
+
+TEST_F(ViewTest, AScrollerMovesItsContentWithADragWithinItsLength) {
+    auto scroller = std::make_shared<Scroller>();
+    auto content = std::make_shared<UIComponent>();
+    content->setHeight(500);
+    scroller->setContent(content);
+    scroller->setWidth(320);
+    scroller->setHeight(200);
+    place(scroller);
+    EXPECT_DOUBLE_EQ(content->layoutWidth(), 320);
+    drag(100, 150, 100, 50);
+    EXPECT_DOUBLE_EQ(scroller->verticalScrollPosition(), 100);
+    EXPECT_DOUBLE_EQ(content->y(), -100);
+    scroller->setVerticalScrollPosition(1000);
+    EXPECT_DOUBLE_EQ(scroller->verticalScrollPosition(), 300);
+    scroller->scrollToTop();
+    EXPECT_EQ(content->y(), 0);
+}
+
+TEST_F(ViewTest, ABusyIndicatorTurnsOnlyWhileShown) {
+    auto busy = place(std::make_shared<BusyIndicator>());
+    runtime.advance(BusyIndicator::STEP_MS * 3);
+    EXPECT_EQ(busy->step(), 3);
+    busy->setVisible(false);
+    runtime.advance(BusyIndicator::STEP_MS * 3);
+    EXPECT_EQ(busy->step(), 3);
 }

@@ -33,11 +33,13 @@
 //   thumbPosition, CHANGE), HSlider (minimum, maximum, stepSize, value; CHANGE while dragged, CHANGE_END
 //   when let go), TextInput (text, prompt, focus; CHANGE, ENTER, FOCUS_IN/OUT), DateSpinner (selectedDate
 //   in ms at local midnight, minDate, maxDate; CHANGE), List (ListDataProvider, item renderers reused as it
-//   scrolls, itemSize 0 for pages, page scrolling, scrollPosition for tweens, selectedIndex; CHANGE).
+//   scrolls, itemSize 0 for pages, page scrolling, scrollPosition for tweens, selectedIndex; CHANGE),
+//   Scroller (one content, vertical drag, verticalScrollPosition), BusyIndicator.
 // Test input: DisplayRoot::pointerDown/Move/Up and keyDown on the virtual runtime.
 // Event types: ViewEvents.
 
 #include "platform/views/ActionBar.hpp"
+#include "platform/views/BusyIndicator.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/ToggleButton.hpp"
@@ -53,6 +55,7 @@
 #include "platform/views/Label.hpp"
 #include "platform/views/List.hpp"
 #include "platform/views/ListDataProvider.hpp"
+#include "platform/views/Scroller.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "platform/views/TabBar.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"

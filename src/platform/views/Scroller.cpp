@@ -1,0 +1,76 @@
+#include "platform/views/Scroller.hpp"
+
+#include "platform/display/PointerEvent.hpp"
+#include "platform/views/ViewEvents.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Scroller::Scroller() : _clip(std::make_shared<Shape>()) {
+    addChild(_clip);
+    addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) { onPointerDown(event); });
+}
+
+void Scroller::setContent(std::shared_ptr<UIComponent> content) {
+    if (_content && isChild(_content.get())) removeChild(*_content);
+    _content = std::move(content);
+    _position = 0;
+    if (_content) {
+        addElementAt(_content, 0);
+        _content->setMask(_clip);
+    }
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+double Scroller::maxVerticalScrollPosition() const {
+    return _content ? std::max(0.0, _content->preferredHeight() - layoutHeight()) : 0;
+}
+
+void Scroller::setVerticalScrollPosition(double position) {
+    position = std::clamp(position, 0.0, maxVerticalScrollPosition());
+    if (position == _position) return;
+    _position = position;
+    if (_content) _content->setY(-_position);
+    dispatchEvent(Event(ViewEvents::SCROLL));
+}
+
+void Scroller::measure() {
+    setMeasuredSize(_content ? _content->preferredWidth() : 0, _content ? _content->preferredHeight() : 0);
+    setMeasuredMinSize(0, 0);
+}
+
+void Scroller::updateDisplayList(double width, double height) {
+    _clip->graphics().clear();
+    _clip->graphics().beginFill(0);
+    _clip->graphics().drawRect(0, 0, width, height);
+    _clip->graphics().endFill();
+    // Drags start anywhere in the viewport, over the content's gaps too.
+    graphics().clear();
+    graphics().beginFill(0xFFFFFF, 0);
+    graphics().drawRect(0, 0, width, height);
+    graphics().endFill();
+    if (!_content) return;
+    _content->setLayoutSize(width, _content->preferredHeight());
+    _position = std::clamp(_position, 0.0, maxVerticalScrollPosition());
+    _content->moveTo(0, -_position);
+}
+
+void Scroller::onPointerDown(const Event& event) {
+    if (!enabled() || !_content) return;
+    _pressY = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint()).y;
+    _pressPosition = _position;
+    _dragging = false;
+    _tracker.begin(
+        *this,
+        [this](Point p) {
+            const double dy = globalToLocal(p).y - _pressY;
+            if (std::abs(dy) > DRAG_THRESHOLD) _dragging = true;
+            if (_dragging) setVerticalScrollPosition(_pressPosition - dy);
+        },
+        nullptr);
+}
+
+}  // namespace platform

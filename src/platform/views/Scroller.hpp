@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/Shape.hpp"
+#include "platform/views/PointerTracker.hpp"
+#include "platform/views/UIComponent.hpp"
+
+#include <memory>
+
+namespace platform {
+
+// A vertical viewport over one content component: the content takes the scroller's width and its own
+// preferred height, is clipped to the scroller and moves up by the scroll position (clamped to the
+// content). Dragging up and down scrolls it; SCROLL follows each move. A press that does not drag
+// passes on to the content as usual.
+class Scroller : public UIComponent {
+public:
+    static constexpr double DRAG_THRESHOLD = 5;
+
+    Scroller();
+    std::string typeName() const override { return "Scroller"; }
+
+    const std::shared_ptr<UIComponent>& content() const { return _content; }
+    void setContent(std::shared_ptr<UIComponent> content);
+
+    double verticalScrollPosition() const { return _position; }
+    void setVerticalScrollPosition(double position);
+    double maxVerticalScrollPosition() const;
+    void scrollToTop() { setVerticalScrollPosition(0); }
+
+protected:
+    void measure() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    void onPointerDown(const Event& event);
+
+    std::shared_ptr<UIComponent> _content;
+    std::shared_ptr<Shape> _clip;
+    double _position = 0;
+    double _pressY = 0, _pressPosition = 0;
+    bool _dragging = false;
+    PointerTracker _tracker;
+};
+
+}  // namespace platform
