@@ -5,6 +5,7 @@
 #include "framework/appconfig/AppEnvEnum.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
 #include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
+#include "models/ApplicationGlobalModel.hpp"
 #include "models/CheckUpPagesModel.hpp"
 #include "models/HelpPagesModel.hpp"
 #include "models/persitent/SettingsModel.hpp"
@@ -20,6 +21,7 @@ namespace screens_tests {
 
 namespace {
 void forgetEverything() {
+    ApplicationGlobalModel::resetForTests();
     CheckUpPagesModel::resetForTests();
     HelpPagesModel::resetForTests();
     UserModel::resetForTests();
