@@ -43,13 +43,14 @@ MeasureHarness::~MeasureHarness() {
     if (console && console->parent()) root->removeChild(*console);
 }
 
-void MeasureHarness::loadAndRun() {
+void MeasureHarness::loadAndRun(std::shared_ptr<ICameraSensor> sensor) {
     if (!SensorAppConfig::isSetUp()) setUpConfiguration();
     console = makeConsole();
     settle();
     ASSERT_EQ(console->state(), 2) << ::testing::PrintToString(errorsShown());
     auto conditions = std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
-    engine = std::make_shared<Veltrin>(std::make_shared<MobileCameraSensor>(), runtime.stage(),
+    if (!sensor) sensor = std::make_shared<MobileCameraSensor>();
+    engine = std::make_shared<Veltrin>(std::move(sensor), runtime.stage(),
                                        SensorAppConfig::applicationSensorMode(), conditions);
     console->attachHealthSensor(engine);
     root->addChild(console);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class ICameraSensor;
 class Veltrin;
 namespace platform {
 class DisplayRoot;
@@ -25,9 +26,9 @@ public:
     explicit MeasureHarness(platform::SyntheticCamera::Settings camera = {});
     ~MeasureHarness();
 
-    // Sets up (unless the test did), loads the console, attaches the engine and runs the console; the camera is then
-    // connected and authorised.
-    void loadAndRun();
+    // Sets up (unless the test did), loads the console, attaches the engine (on the runtime camera
+    // sensor unless another is given) and runs the console; the camera is then connected and authorised.
+    void loadAndRun(std::shared_ptr<ICameraSensor> sensor = nullptr);
     // Releases the active start button where it stands, as a finger would; false when it is not offered.
     bool pressStart();
     void advanceMs(uint64_t ms) { runtime.advance(ms); }

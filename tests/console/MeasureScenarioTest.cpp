@@ -13,6 +13,7 @@
 #include "framework/gui/miscalleneous/pulseparameterbox/PulseParameterBoxStatesEnum.hpp"
 #include "framework/healthsensors/pulsesensor/PulseMeasureEndingsEnum.hpp"
 #include "framework/healthsensors/pulsesensor/PulseMeasureStatusEnum.hpp"
+#include "framework/devicesensors/SensorEvent.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
@@ -305,6 +306,31 @@ TEST(ConsoleReset, WithoutACameraTheUserIsToldAndNoStartIsOffered) {
     harness.console->resetConsole(true, true, true);
     EXPECT_FALSE(harness.startOffered());
     EXPECT_EQ(harness.console->state(), States::CONSOLE_READY_FOR_NEXT_RUN_STATE);
+}
+
+// A camera whose user refuses it.
+class RefusedCameraSensor final : public ICameraSensor {
+public:
+    std::string name() const override { return "refused camera"; }
+    double currentFPS() const override { return 0; }
+    bool connectCamera() override { return true; }
+    void startVideoCapture(int32_t, int32_t, int32_t) override {}
+    void setMotionLevel(int32_t, int32_t) override {}
+    std::shared_ptr<const platform::ArgbBitmap> getVideoFrame() override { return nullptr; }
+    void stopVideoCapture() override {}
+    void authorizeCamera() override { dispatchEvent(SensorEvent(SensorEvent::NOTAUTHORIZED)); }
+};
+
+TEST(ConsoleReset, ARefusedCameraIsToldAndOffersNoStart) {
+    MeasureHarness harness;
+    harness.loadAndRun(std::make_shared<RefusedCameraSensor>());
+    EXPECT_EQ(harness.engine->state(), Engine::CAMERA_CONNECTED_STATE);
+    ASSERT_EQ(harness.popUps.requests().size(), 1u);
+    EXPECT_EQ(harness.popUps.requests()[0].id, "webCamNotAuthorized");
+    EXPECT_EQ(harness.popUps.requests()[0].type, 1u);
+    EXPECT_FALSE(harness.popUps.requests()[0].body.empty());
+    harness.console->resetConsole(true, true, true);
+    EXPECT_FALSE(harness.startOffered());
 }
 
 }  // namespace
