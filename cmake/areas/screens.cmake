@@ -6,7 +6,7 @@ tembrel_library(tembrel_screens_helpers
   DIRS helpers
   LINKS tembrel_core tembrel_pagedlist_records tembrel_framework_healthtools tembrel_framework_lineargauge)
 
-# The screens.
+# The paged list of content pages and the screens.
 tembrel_library(tembrel_screens_views
-  DIRS views
+  DIRS components/pagedList components/pagedList/renderers components/pagedList/events views
   LINKS tembrel_screens_helpers tembrel_core tembrel_platform_views tembrel_veltrin_console tembrel_engine)
