@@ -52,7 +52,8 @@ protected:
         for (auto& root : roots) root = [] { return std::make_shared<platform::View>(); };
         roots[Tabs::MEASURE] = [] { return std::make_shared<MeasureView>(); };
         main->setFirstView([roots] { return std::make_shared<TabbedView>(roots); });
-        main->setLayoutSize(320, 480);
+        main->setWidth(320);
+        main->setHeight(480);
         root->addChild(main);
         main->initialize();
         settle();

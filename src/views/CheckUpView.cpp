@@ -1,0 +1,298 @@
+#include "views/CheckUpView.hpp"
+
+#include "components/pagedList/PagedList.hpp"
+#include "components/pagedList/renderers/PagedListContentRenderer.hpp"
+#include "enum/ApplicationTabbedViewIndexEnum.hpp"
+#include "enum/FlurryAnalyticsLogEventEnum.hpp"
+#include "events/ApplicationDataEvent.hpp"
+#include "framework/appconfig/AppConfig.hpp"
+#include "framework/appconfig/AppLocaleEnum.hpp"
+#include "framework/gui/messagepopup/MessagePopUpEvent.hpp"
+#include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
+#include "framework/toolbox/healthtools/HeartRate.hpp"
+#include "helpers/CheckUpPagesHelper.hpp"
+#include "helpers/HRLinearGauge.hpp"
+#include "helpers/SocialMessageHelper.hpp"
+#include "managers/viral/ViralManager.hpp"
+#include "models/ApplicationGlobalModel.hpp"
+#include "models/persitent/UserModel.hpp"
+#include "platform/services/Analytics.hpp"
+#include "platform/services/UrlOpener.hpp"
+#include "platform/views/Button.hpp"
+#include "platform/views/Group.hpp"
+#include "platform/views/Label.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/ViewEvents.hpp"
+
+namespace {
+
+using Bus = ApplicationEventDispatcher;
+const std::string NO_VALUE = "noValue", HR_CHOICE = "HR_Choice", WITHOUT_BTN = "without_btn", WITH_BTN = "with_btn";
+constexpr double GAUGE_WIDTH = 300, GAUGE_HEIGHT = 50;
+
+void logEvent(const std::string& name) {
+    if (platform::Analytics::hasCurrent()) platform::Analytics::current().logEvent(name);
+}
+
+std::shared_ptr<platform::Label> label(double fontSize, bool bold = false) {
+    auto text = std::make_shared<platform::Label>();
+    text->setStyle("fontSize", fontSize);
+    text->setStyle("color", 0xFFFFFF);
+    if (bold) text->setStyle("fontWeight", "bold");
+    return text;
+}
+
+std::shared_ptr<platform::Button> button(const std::string& text) {
+    auto made = std::make_shared<platform::Button>();
+    made->setLabel(text);
+    return made;
+}
+
+}  // namespace
+
+CheckUpView::CheckUpView(std::string shopAddress) : _shopAddress(std::move(shopAddress)) {
+    setDestructionPolicy(DestructionPolicy::Never);
+    setStates({NO_VALUE, HR_CHOICE, WITHOUT_BTN, WITH_BTN});
+    setCurrentState(WITHOUT_BTN);
+    addEventListener(platform::ViewEvents::CREATION_COMPLETE, [this](const platform::Event&) { onViewCreationComplete(); });
+    addEventListener(platform::ViewEvents::VIEW_ACTIVATE, [this](const platform::Event&) { onViewActivate(); });
+    addEventListener(platform::ViewEvents::VIEW_DEACTIVATE, [this](const platform::Event&) { onViewDeactivate(); });
+}
+
+CheckUpView::~CheckUpView() { stopListeningToTheSave(); }
+
+void CheckUpView::createChildren() {
+    View::createChildren();
+    _checkUpPagesTranslationXML = AppConfig::appTranslationsXml().child("checkUpPages");
+    _restingCheckUpPagesTranslationXML = AppConfig::appTranslationsXml().child("restingCheckUpPages");
+    const auto& texts = _checkUpPagesTranslationXML;
+
+    auto column = addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
+    _column = column;
+    column->setPercentWidth(100);
+    column->setPercentHeight(100);
+    column->horizontalAlign = "center";
+    column->paddingTop = 10;
+    column->gap = 10;
+
+    auto panel = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
+    panel->horizontalAlign = "center";
+    _bgGauge = column->addElement(panel);
+    _gaugeContainer = panel->addElement(std::make_shared<platform::UIComponent>());
+    _gaugeContainer->setWidth(GAUGE_WIDTH);
+    _gaugeContainer->setHeight(GAUGE_HEIGHT);
+    auto valueRow = panel->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Horizontal));
+    _pulseValueLabel = valueRow->addElement(label(40, true));
+    _pulseUnitLabel = valueRow->addElement(label(18));
+
+    _choiceQuestLabel = column->addElement(label(16));
+    auto choiceRow = std::make_shared<platform::Group>(platform::Group::Layout::Horizontal);
+    choiceRow->gap = 20;
+    _choiceRow = column->addElement(choiceRow);
+    _restingButton = choiceRow->addElement(button(texts.child("HRChoiceResting").text()));
+    _trainingButton = choiceRow->addElement(button(texts.child("HRChoiceTraining").text()));
+
+    _pageList = column->addElement(std::make_shared<PagedList>());
+    _pageList->setPercentWidth(100);
+    _pageList->setPercentHeight(100);
+    _pageList->setItemRenderer([] { return std::make_shared<PagedListContentRenderer>(); });
+    platform::ListDataProvider pages;
+    pages.length = [this] { return _resultPagesList.size(); };
+    pages.itemAt = [this](size_t index) { return std::any(_resultPagesList.at(index)); };
+    _pageList->setDataProvider(std::move(pages));
+
+    auto shareRow = std::make_shared<platform::Group>(platform::Group::Layout::Horizontal);
+    shareRow->gap = 15;
+    _shareRow = column->addElement(shareRow);
+    _facebookBtn = shareRow->addElement(button("Facebook"));
+    _twitterBtn = shareRow->addElement(button("Twitter"));
+    _mailBtn = shareRow->addElement(button("E-mail"));
+
+    _noValueMainLabel = column->addElement(label(18, true));
+    _noValueSecondLabel = column->addElement(label(16));
+
+    const auto ui = AppConfig::appTranslationsXml().child("applicationUI");
+    _saveButton = button(ui.child("btnSave").text());
+    _navAppButton = button("Shop");
+
+    const auto on = [](const std::shared_ptr<platform::Button>& target, std::function<void()> action) {
+        target->addEventListener(platform::ViewEvents::BUTTON_CLICK, [action](const platform::Event&) { action(); });
+    };
+    on(_restingButton, [this] { chooseType(HRTypeEnum::RESTING, FlurryAnalyticsLogEventEnum::USERCHOOSERESTINGHR); });
+    on(_trainingButton, [this] { chooseType(HRTypeEnum::TRAINING, FlurryAnalyticsLogEventEnum::USERCHOOSETRAININGHR); });
+    on(_saveButton, [this] { BtnSaveClick(); });
+    on(_twitterBtn, [this] { share("twitter"); });
+    on(_facebookBtn, [this] { share("facebook"); });
+    on(_mailBtn, [this] { share("mail"); });
+    stateChanged("", currentState());
+}
+
+void CheckUpView::onViewCreationComplete() {
+    _socialMessageHelper = std::make_unique<SocialMessageHelper>();
+    setTitle(_checkUpPagesTranslationXML.child("title").text());
+    if (AppConfig::applicationLocale() == AppLocaleEnum::fr_FR && !_shopAddress.empty()) {
+        _navAppButton->addEventListener(platform::ViewEvents::BUTTON_CLICK,
+                                        [this](const platform::Event&) { onNavButtonClick(); });
+        setNavigationContent({_navAppButton});
+    }
+}
+
+void CheckUpView::stateChanged(const std::string& oldState, const std::string& newState) {
+    View::stateChanged(oldState, newState);
+    if (!_bgGauge) return;
+    const bool noValue = newState == NO_VALUE, choice = newState == HR_CHOICE;
+    const bool result = newState == WITHOUT_BTN || newState == WITH_BTN;
+    _noValueMainLabel->setVisible(noValue);
+    _noValueSecondLabel->setVisible(noValue);
+    _bgGauge->setVisible(!noValue);
+    _choiceQuestLabel->setVisible(choice);
+    _choiceRow->setVisible(choice);
+    _pageList->setVisible(result);
+    _shareRow->setVisible(result);
+    setActionContent(newState == WITH_BTN ? Content{_saveButton} : Content{});
+    _column->invalidateSize();
+    _column->invalidateDisplayList();
+}
+
+void CheckUpView::onViewActivate() {
+    ApplicationGlobalModel::getInstance().setQuitOnBackButton(true);
+    setHRDisplay();
+}
+
+void CheckUpView::onViewDeactivate() {
+    ApplicationGlobalModel::getInstance().setQuitOnBackButton(false);
+    _resultPagesList.clear();
+    _pageList->refresh();
+}
+
+void CheckUpView::setHRDisplay() {
+    const auto& model = ApplicationGlobalModel::getInstance();
+    if (model.lastMeasureValue() == -1) {
+        showNoValuePage();
+        return;
+    }
+    if (_HRLinearGauge) {
+        _HRLinearGauge->clear();
+        _HRLinearGauge.reset();
+    }
+    if (model.lastMeasureType() == HRTypeEnum::RESTING)
+        showRestingHRPages();
+    else if (model.lastMeasureType() == HRTypeEnum::TRAINING)
+        showTrainingHRPages();
+    else
+        showHRChoicePage();
+}
+
+void CheckUpView::showNoValuePage() {
+    setCurrentState(NO_VALUE);
+    _noValueMainLabel->setText(_checkUpPagesTranslationXML.child("noValueMain").text());
+    _noValueSecondLabel->setText(_checkUpPagesTranslationXML.child("noValueSecond").text());
+}
+
+void CheckUpView::showHRChoicePage() {
+    setCurrentState(HR_CHOICE);
+    _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, -1);
+    _HRLinearGauge->drawAndSetValue();
+    showHeartRateValue();
+    _choiceQuestLabel->setText(_checkUpPagesTranslationXML.child("HRChoiceAsk").text());
+}
+
+void CheckUpView::showHeartRateValue() {
+    _pulseValueLabel->setText(std::to_string(ApplicationGlobalModel::getInstance().lastMeasureValue()));
+    _pulseUnitLabel->setText(_checkUpPagesTranslationXML.child("unit").text());
+}
+
+void CheckUpView::showRestingHRPages() {
+    const auto& model = ApplicationGlobalModel::getInstance();
+    setCurrentState(model.isLastMeasureSaved() ? WITHOUT_BTN : WITH_BTN);
+    const auto& user = UserModel::getInstance();
+    const int age = user.getUserAge();
+    const int gender = user.userProfileVO()->gender;
+    // No resting row under 18, which the settings screen does not let a birth date give; the youngest
+    // row stands in for a profile written otherwise.
+    const auto* row = HeartRate::getRestingHeartRateRanges(age, gender);
+    const auto bounds = row ? *row : *HeartRate::getRestingHeartRateRanges(HeartRate::RESTING_HRATE_AGE_RANGE[0], gender);
+    _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, HRTypeEnum::RESTING);
+    _HRLinearGauge->drawAndSetValue(bounds, model.lastMeasureValue());
+    showHeartRateValue();
+    showResultPages(CheckUpPagesHelper::restingPages(model.lastMeasureValue(), gender, age, bounds), 0);
+}
+
+void CheckUpView::showTrainingHRPages() {
+    const auto& model = ApplicationGlobalModel::getInstance();
+    setCurrentState(model.isLastMeasureSaved() ? WITHOUT_BTN : WITH_BTN);
+    const auto& user = UserModel::getInstance();
+    const int max = user.getHRMax(), rest = user.getRestingHRMean();
+    const auto bounds = HeartRate::getTraningHeartRateRanges(max, rest);
+    _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, HRTypeEnum::TRAINING,
+                                                     HRLinearGauge::trainingMinValue(max, rest), max);
+    _HRLinearGauge->drawAndSetValue(bounds, model.lastMeasureValue());
+    showHeartRateValue();
+    auto pages = CheckUpPagesHelper::trainingPages();
+    const int zonePage = CheckUpPagesHelper::trainingPageIndex(model.lastMeasureValue(), bounds,
+                                                               static_cast<int>(pages.size()));
+    showResultPages(std::move(pages), zonePage);
+}
+
+void CheckUpView::showResultPages(PagedListRecords pages, int pageInView) {
+    _resultPagesList = std::move(pages);
+    _pageList->refresh();
+    platform::UIComponent::validateNow();
+    if (!_resultPagesList.empty()) _pageList->ensureIndexIsVisible(static_cast<size_t>(pageInView));
+}
+
+void CheckUpView::chooseType(int type, const std::string& analyticsEvent) {
+    logEvent(analyticsEvent);
+    ApplicationGlobalModel::getInstance().setLastMeasureType(type);
+    _resultPagesList.clear();
+    setHRDisplay();
+}
+
+void CheckUpView::BtnSaveClick() {
+    auto& model = ApplicationGlobalModel::getInstance();
+    // A save confirmed after a pop-up closed meanwhile must not be stored twice.
+    if (model.isLastMeasureSaved() || _waitingForTheSave) return;
+    UserModel::getInstance().addPulseMeasure(model.lastMeasureType(), model.lastMeasureValue());
+    setCurrentState(WITHOUT_BTN);
+    _waitingForTheSave = true;
+    Bus::addEventListener(ApplicationDataEvent::PULSEMEASURE_DATA_SAVED, this, &CheckUpView::onSaveSucceed);
+    Bus::addEventListener(MessagePopUpEvent::CLOSE, this, &CheckUpView::onCloseSaveErrorPopUp);
+}
+
+void CheckUpView::stopListeningToTheSave() {
+    _waitingForTheSave = false;
+    Bus::removeEventListener(ApplicationDataEvent::PULSEMEASURE_DATA_SAVED, this, &CheckUpView::onSaveSucceed);
+    Bus::removeEventListener(MessagePopUpEvent::CLOSE, this, &CheckUpView::onCloseSaveErrorPopUp);
+}
+
+void CheckUpView::onSaveSucceed(const platform::Event&) {
+    stopListeningToTheSave();
+    ApplicationGlobalModel::getInstance().setIsLastMeasureSaved(true);
+    if (const auto& tabs = ApplicationGlobalModel::getInstance().mainTabbedViewNavigator())
+        tabs->setSelectedIndex(ApplicationTabbedViewIndexEnum::HISTORY);
+}
+
+void CheckUpView::onCloseSaveErrorPopUp(const platform::Event&) {
+    stopListeningToTheSave();
+    setCurrentState(ApplicationGlobalModel::getInstance().isLastMeasureSaved() ? WITHOUT_BTN : WITH_BTN);
+}
+
+void CheckUpView::onNavButtonClick() {
+    logEvent(FlurryAnalyticsLogEventEnum::USERCHOOSETOGOTOSHOP);
+    if (platform::UrlOpener::hasCurrent() && platform::UrlOpener::isWebAddress(_shopAddress))
+        platform::UrlOpener::current().openURL(_shopAddress);
+}
+
+void CheckUpView::share(const std::string& service) {
+    auto* viral = ApplicationGlobalModel::getInstance().viralManager();
+    const auto& model = ApplicationGlobalModel::getInstance();
+    if (!viral) return;
+    const int value = model.lastMeasureValue(), type = model.lastMeasureType();
+    if (service == "twitter")
+        viral->postTwitter(_socialMessageHelper->composeTweetMessageWithData(value, type));
+    else if (service == "facebook")
+        viral->postWallFacebook(_socialMessageHelper->composeFbWallPostMessageWithData(value, type));
+    else
+        viral->sendEmail(_socialMessageHelper->composeMailMessageWithData(value, type));
+}

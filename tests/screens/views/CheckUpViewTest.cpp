@@ -1,0 +1,127 @@
+// The check-up screen in the tabs: the notice, the question, the result with its pages, and the save.
+#include "views/CheckUpView.hpp"
+
+#include "ScreensFixture.hpp"
+#include "components/pagedList/PagedList.hpp"
+#include "enum/ApplicationTabbedViewIndexEnum.hpp"
+#include "framework/gui/linearGauge/LinearGauge.hpp"
+#include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "helpers/HRLinearGauge.hpp"
+#include "models/ApplicationGlobalModel.hpp"
+#include "models/persitent/UserModel.hpp"
+#include "navigators/TabbedView.hpp"
+#include "platform/display/DisplayRoot.hpp"
+#include "platform/services/RecordingAnalytics.hpp"
+#include "platform/views/Button.hpp"
+#include "platform/views/Label.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/ViewNavigator.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace screens_tests {
+namespace {
+
+using Tabs = ApplicationTabbedViewIndexEnum;
+
+class CheckUpViewTest : public ::testing::Test {
+protected:
+    CheckUpViewTest() {
+        main = std::make_shared<platform::ViewNavigator>();
+        TabbedView::RootViews roots;
+        for (auto& root : roots) root = [] { return std::make_shared<platform::View>(); };
+        roots[Tabs::CHECKUP] = [] { return std::make_shared<CheckUpView>(); };
+        main->setFirstView([roots] { return std::make_shared<TabbedView>(roots); });
+        main->setWidth(320);
+        main->setHeight(480);
+        root->addChild(main);
+        main->initialize();
+        settle();
+    }
+    ~CheckUpViewTest() override { root->removeChild(*main); }
+
+    void settle() {
+        platform::UIComponent::validateNow();
+        app.settle();
+        platform::UIComponent::validateNow();
+    }
+    platform::TabbedViewNavigator& tabs() const { return *ApplicationGlobalModel::getInstance().mainTabbedViewNavigator(); }
+    std::shared_ptr<CheckUpView> open() {
+        tabs().setSelectedIndex(Tabs::CHECKUP);
+        settle();
+        return std::dynamic_pointer_cast<CheckUpView>(tabs().activeView());
+    }
+    void tap(const platform::UIComponent& component) {
+        const auto centre = component.localToGlobal({component.layoutWidth() / 2, component.layoutHeight() / 2});
+        root->pointerDown(centre.x, centre.y);
+        root->pointerUp(centre.x, centre.y);
+        settle();
+    }
+    void measured(int value) {
+        auto& model = ApplicationGlobalModel::getInstance();
+        model.setLastMeasureValue(value);
+        model.setLastMeasureType(-1);
+        model.setIsLastMeasureSaved(false);
+    }
+
+    ScreensFixture app;
+    platform::RecordingAnalytics analytics;
+    std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(app.runtime.stage());
+    std::shared_ptr<platform::ViewNavigator> main;
+};
+
+TEST_F(CheckUpViewTest, WithoutAMeasureItShowsTheNotice) {
+    const auto view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->currentState(), "noValue");
+    EXPECT_EQ(view->gauge(), nullptr);
+    EXPECT_TRUE(view->resultPagesList().empty());
+    EXPECT_TRUE(ApplicationGlobalModel::getInstance().quitOnBackButton());
+    EXPECT_EQ(view->title(), "Check up");
+}
+
+TEST_F(CheckUpViewTest, ARestingAnswerShowsTheCategoryPagesAndSavingGoesToTheHistory) {
+    app.setProfile(30, 0);
+    measured(62);
+    const auto view = open();
+    EXPECT_EQ(view->currentState(), "HR_Choice");
+    EXPECT_EQ(view->pulseValueLabel()->text(), "62");
+    ASSERT_TRUE(view->gauge());
+    tap(*view->restingButton());
+    EXPECT_EQ(view->currentState(), "with_btn");
+    EXPECT_EQ(ApplicationGlobalModel::getInstance().lastMeasureType(), HRTypeEnum::RESTING);
+    ASSERT_EQ(view->resultPagesList().size(), 4u);
+    EXPECT_EQ(view->resultPagesList()[0]->elementsList[0].data, "Very good");
+    EXPECT_THAT(analytics.calls(), ::testing::ElementsAre("event UserChooseRestingHR"));
+
+    // Leaving without saving and coming back keeps the result and the Save button; the general pages
+    // appear once.
+    tabs().setSelectedIndex(Tabs::HELP);
+    settle();
+    EXPECT_TRUE(view->resultPagesList().empty());
+    open();
+    EXPECT_EQ(view->currentState(), "with_btn");
+    EXPECT_EQ(view->resultPagesList().size(), 4u);
+
+    tap(*view->saveButton());
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::HISTORY);
+    EXPECT_TRUE(ApplicationGlobalModel::getInstance().isLastMeasureSaved());
+    ASSERT_EQ(UserModel::getInstance().userPulseMeasureList()->view().size(), 1u);
+    open();
+    EXPECT_EQ(view->currentState(), "without_btn");
+}
+
+TEST_F(CheckUpViewTest, ATrainingAnswerTurnsToThePageOfTheZone) {
+    app.setProfile(30, 0, false, 190);  // zones 114, 133, 152, 171
+    measured(160);
+    const auto view = open();
+    tap(*view->trainingButton());
+    EXPECT_EQ(view->currentState(), "with_btn");
+    ASSERT_EQ(view->resultPagesList().size(), 5u);
+    EXPECT_EQ(view->pageList()->currentPage(), 3u);
+    EXPECT_EQ(view->gauge()->linearGauge()->linearGaugeWidth() > 0, true);
+}
+
+}  // namespace
+}  // namespace screens_tests
