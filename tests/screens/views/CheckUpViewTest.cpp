@@ -1,7 +1,7 @@
 // The check-up screen in the tabs: the notice, the question, the result with its pages, and the save.
 #include "views/CheckUpView.hpp"
 
-#include "ScreensFixture.hpp"
+#include "TabsFixture.hpp"
 #include "components/pagedList/PagedList.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "framework/gui/linearGauge/LinearGauge.hpp"
@@ -23,52 +23,18 @@
 namespace screens_tests {
 namespace {
 
-using Tabs = ApplicationTabbedViewIndexEnum;
-
-class CheckUpViewTest : public ::testing::Test {
+class CheckUpViewTest : public TabsFixture {
 protected:
     CheckUpViewTest() {
-        main = std::make_shared<platform::ViewNavigator>();
-        TabbedView::RootViews roots;
-        for (auto& root : roots) root = [] { return std::make_shared<platform::View>(); };
-        roots[Tabs::CHECKUP] = [] { return std::make_shared<CheckUpView>(); };
-        main->setFirstView([roots] { return std::make_shared<TabbedView>(roots); });
-        main->setWidth(320);
-        main->setHeight(480);
-        root->addChild(main);
-        main->initialize();
-        settle();
+        showTabs(Tabs::CHECKUP, [] { return std::make_shared<CheckUpView>(); });
     }
-    ~CheckUpViewTest() override { root->removeChild(*main); }
-
-    void settle() {
-        platform::UIComponent::validateNow();
-        app.settle();
-        platform::UIComponent::validateNow();
-    }
-    platform::TabbedViewNavigator& tabs() const { return *ApplicationGlobalModel::getInstance().mainTabbedViewNavigator(); }
-    std::shared_ptr<CheckUpView> open() {
-        tabs().setSelectedIndex(Tabs::CHECKUP);
-        settle();
-        return std::dynamic_pointer_cast<CheckUpView>(tabs().activeView());
-    }
-    void tap(const platform::UIComponent& component) {
-        const auto centre = component.localToGlobal({component.layoutWidth() / 2, component.layoutHeight() / 2});
-        root->pointerDown(centre.x, centre.y);
-        root->pointerUp(centre.x, centre.y);
-        settle();
-    }
+    std::shared_ptr<CheckUpView> open() { return TabsFixture::open<CheckUpView>(Tabs::CHECKUP); }
     void measured(int value) {
         auto& model = ApplicationGlobalModel::getInstance();
         model.setLastMeasureValue(value);
         model.setLastMeasureType(-1);
         model.setIsLastMeasureSaved(false);
     }
-
-    ScreensFixture app;
-    platform::RecordingAnalytics analytics;
-    std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(app.runtime.stage());
-    std::shared_ptr<platform::ViewNavigator> main;
 };
 
 TEST_F(CheckUpViewTest, WithoutAMeasureItShowsTheNotice) {
