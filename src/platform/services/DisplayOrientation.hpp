@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.hpp"
+#include "platform/services/CurrentService.hpp"
+
+#include <string>
+
+namespace platform {
+
+// The display's automatic rotation on the phone. While it is on, the display follows the device as
+// it turns and each turn is told by an OrientationChangeEvent on the service; while it
+// is off the display keeps its orientation and nothing is told. It starts off. Switching it on tells
+// nothing by itself: the next turn of the device does.
+class DisplayOrientation : public EventDispatcher, public CurrentService<DisplayOrientation> {
+public:
+    static constexpr const char* SERVICE_NAME = "the display orientation";
+
+    static inline const std::string DEFAULT = "default";
+    static inline const std::string ROTATED_LEFT = "rotatedLeft";
+    static inline const std::string ROTATED_RIGHT = "rotatedRight";
+    static inline const std::string UPSIDE_DOWN = "upsideDown";
+    static inline const std::string UNKNOWN = "unknown";
+
+    bool autoOrients() const { return _autoOrients; }
+    void setAutoOrients(bool autoOrients) { _autoOrients = autoOrients; }
+    // The orientation the display shows.
+    const std::string& orientation() const { return _orientation; }
+
+protected:
+    // Called by the backend when the device has turned to the orientation.
+    void deviceTurned(const std::string& orientation);
+
+private:
+    bool _autoOrients = false;
+    std::string _orientation = DEFAULT;
+};
+
+// The orientation for tests and headless tools: the test turns the device.
+class VirtualDisplayOrientation final : public DisplayOrientation {
+public:
+    void turn(const std::string& orientation) { deviceTurned(orientation); }
+};
+
+}  // namespace platform
