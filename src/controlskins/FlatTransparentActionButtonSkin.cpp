@@ -10,9 +10,7 @@ FlatTransparentActionButtonSkin::FlatTransparentActionButtonSkin() {
 }
 
 void FlatTransparentActionButtonSkin::drawBackground(double width, double height) {
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
     const bool down = currentState() == "down";
     if (hasIcon()) {
         const uint32_t color = down ? getStyleColor("downColor", 0x333333) : getStyleColor("color", 0x000000);

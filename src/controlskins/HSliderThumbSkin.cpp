@@ -35,7 +35,5 @@ void HSliderThumbSkin::updateDisplayList(double width, double height) {
         platform::setPictureSize(*_current, width, height);
     }
     graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(-hitZoneOffset, -hitZoneOffset, hitZoneSideLength, hitZoneSideLength);
-    graphics().endFill();
+    graphics().fillRect(-hitZoneOffset, -hitZoneOffset, hitZoneSideLength, hitZoneSideLength, 0xFFFFFF, 0);
 }

@@ -128,7 +128,5 @@ void TabbedViewNavigatorTabBarTabSkin::drawBackground(double width, double heigh
         iconDisplay()->setColorTransform(whiten);
         _colorized = false;
     }
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
 }

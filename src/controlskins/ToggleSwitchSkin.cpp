@@ -139,9 +139,7 @@ void ToggleSwitchSkin::updateDisplayList(double width, double height) {
     back.clear();
     back.beginFill(getStyleColor("accentColor", 0x33B5E5));
     back.drawRect(t - w, 0, w - t / 2, t);
-    back.beginFill(getStyleColor("chromeColor", 0xDDDDDD));
-    back.drawRect(t / 2, 0, w - t / 2, t);
-    back.endFill();
+    back.fillRect(t / 2, 0, w - t / 2, t, getStyleColor("chromeColor", 0xDDDDDD));
     drawTrack(w);
     _erase->graphics().clear();
     _erase->graphics().beginFill(0x000000);

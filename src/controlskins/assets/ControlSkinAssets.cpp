@@ -24,9 +24,7 @@ std::shared_ptr<platform::DisplayObject> fixed(const std::string& name, double w
     draw(shape->graphics(), width, height);
     // The picture's box, whatever it draws, so it measures and stretches by its full size.
     shape->graphics().lineStyle();
-    shape->graphics().beginFill(0, 0);
-    shape->graphics().drawRect(0, 0, width, height);
-    shape->graphics().endFill();
+    shape->graphics().fillRect(0, 0, width, height, 0, 0);
     shape->setName(name);
     return shape;
 }
@@ -163,12 +161,8 @@ void ControlSkinAssets::registerAll() {
         }
     }
     registerScalable(library, "TabbedViewNavigatorTabBarTab_selected_160", 64, 49, [](Graphics& g, double w, double h) {
-        g.beginFill(0xFFFFFF, 0.18);
-        g.drawRect(0, 0, w, h);
-        g.endFill();
-        g.beginFill(0x33B5E5);
-        g.drawRect(0, h - 3, w, 3);
-        g.endFill();
+        g.fillRect(0, 0, w, h, 0xFFFFFF, 0.18);
+        g.fillRect(0, h - 3, w, 3, 0x33B5E5);
     });
     // Draws nothing: unselected tabs show their label and icon over a transparent background.
     registerScalable(library, "TabbedViewNavigatorTabBarTab_unselected", 320, 480, [](Graphics&, double, double) {});
@@ -183,9 +177,7 @@ void ControlSkinAssets::registerAll() {
     });
     registerScalable(library, "TransparentActionButton_up", 40, 43, [](Graphics&, double, double) {});
     registerScalable(library, "TransparentActionButton_down", 40, 43, [](Graphics& g, double w, double h) {
-        g.beginFill(0xFFFFFF, 0.15);
-        g.drawRect(0, 0, w, h);
-        g.endFill();
+        g.fillRect(0, 0, w, h, 0xFFFFFF, 0.15);
     });
 }
 

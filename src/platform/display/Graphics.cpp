@@ -61,6 +61,12 @@ void Graphics::endFill() { append(EndFill{}); }
 void Graphics::moveTo(double x, double y) { append(MoveTo{x, y}); }
 void Graphics::lineTo(double x, double y) { append(LineTo{x, y}); }
 void Graphics::curveTo(double cx, double cy, double ax, double ay) { append(CurveTo{cx, cy, ax, ay}); }
+void Graphics::fillRect(double x, double y, double width, double height, uint32_t color, double alpha) {
+    beginFill(color, alpha);
+    drawRect(x, y, width, height);
+    endFill();
+}
+
 void Graphics::drawRect(double x, double y, double w, double h) { append(DrawRect{x, y, w, h}); }
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ellipseWidth,
                              std::optional<double> ellipseHeight) {

@@ -85,6 +85,8 @@ public:
     void lineTo(double x, double y);
     void curveTo(double controlX, double controlY, double anchorX, double anchorY);
     void drawRect(double x, double y, double width, double height);
+    // A rectangle filled on its own: beginFill, drawRect and endFill in one call.
+    void fillRect(double x, double y, double width, double height, uint32_t color, double alpha = 1);
     // Without ellipseHeight, the corners are circular.
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        std::optional<double> ellipseHeight = std::nullopt);

@@ -121,9 +121,7 @@ void DateSpinner::updateDisplayList(double width, double height) {
     }
     Graphics& g = graphics();
     g.clear();
-    g.beginFill(getStyleColor("contentBackgroundColor", 0xFFFFFF));
-    g.drawRect(0, 0, width, height);
-    g.endFill();
+    g.fillRect(0, 0, width, height, getStyleColor("contentBackgroundColor", 0xFFFFFF));
     g.lineStyle(1, getStyleColor("accentColor", 0x33B5E5));
     for (double y : {top + ROW_HEIGHT, top + 2 * ROW_HEIGHT}) {
         g.moveTo(0, y);

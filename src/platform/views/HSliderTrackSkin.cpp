@@ -26,9 +26,7 @@ void HSliderTrackSkin::updateDisplayList(double width, double height) {
     _picture->setColorTransform(tint);
     // The whole track takes touches, whatever the picture's shape.
     graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
 }
 
 }  // namespace platform

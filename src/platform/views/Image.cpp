@@ -52,9 +52,7 @@ void Image::updateDisplayList(double width, double height) {
     _content->moveTo((width - _natural.width * sx) / 2 - _natural.x * sx, (height - _natural.height * sy) / 2 - _natural.y * sy);
     if (_scaleMode == ScaleMode::Stretch) _content->moveTo(-_natural.x * sx, -_natural.y * sy);
     if (_scaleMode == ScaleMode::Zoom) {
-        _clip->graphics().beginFill(0);
-        _clip->graphics().drawRect(0, 0, width, height);
-        _clip->graphics().endFill();
+        _clip->graphics().fillRect(0, 0, width, height, 0);
         _content->setMask(_clip);
     } else {
         _content->setMask(nullptr);

@@ -167,14 +167,10 @@ void List::measure() {
 
 void List::updateDisplayList(double width, double height) {
     _clip->graphics().clear();
-    _clip->graphics().beginFill(0);
-    _clip->graphics().drawRect(0, 0, width, height);
-    _clip->graphics().endFill();
+    _clip->graphics().fillRect(0, 0, width, height, 0);
     // The whole list takes touches, between and beyond its rows too.
     graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
     _scrollPosition = std::clamp(_scrollPosition, 0.0, maxScrollPosition());
     showItems(false);
 }

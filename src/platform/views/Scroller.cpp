@@ -44,14 +44,10 @@ void Scroller::measure() {
 
 void Scroller::updateDisplayList(double width, double height) {
     _clip->graphics().clear();
-    _clip->graphics().beginFill(0);
-    _clip->graphics().drawRect(0, 0, width, height);
-    _clip->graphics().endFill();
+    _clip->graphics().fillRect(0, 0, width, height, 0);
     // Drags start anywhere in the viewport, over the content's gaps too.
     graphics().clear();
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
     if (!_content) return;
     _content->setLayoutSize(width, _content->preferredHeight());
     _position = std::clamp(_position, 0.0, maxVerticalScrollPosition());

@@ -13,13 +13,9 @@ TabBarButtonSkin::TabBarButtonSkin() {
 }
 
 void TabBarButtonSkin::drawBackground(double width, double height) {
-    graphics().beginFill(0xFFFFFF, 0);
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
     if (currentState().find("Selected") != std::string::npos) {
-        graphics().beginFill(getStyleColor("selectionColor", 0x33B5E5));
-        graphics().drawRect(0, height - 3, width, 3);
-        graphics().endFill();
+        graphics().fillRect(0, height - 3, width, 3, getStyleColor("selectionColor", 0x33B5E5));
     }
 }
 

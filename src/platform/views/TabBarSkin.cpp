@@ -19,9 +19,7 @@ void TabBarSkin::createChildren() {
 
 void TabBarSkin::updateDisplayList(double width, double height) {
     graphics().clear();
-    graphics().beginFill(getStyleColor("chromeColor", 0xDDDDDD), getStyleNumber("backgroundAlpha", 1));
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, getStyleColor("chromeColor", 0xDDDDDD), getStyleNumber("backgroundAlpha", 1));
     ButtonBarSkin::updateDisplayList(width, height);
 }
 

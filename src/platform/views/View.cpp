@@ -117,9 +117,7 @@ void View::setBackground(uint32_t color, double alpha) {
 void View::updateDisplayList(double width, double height) {
     graphics().clear();
     if (_background) {
-        graphics().beginFill(_background->first, _background->second);
-        graphics().drawRect(0, 0, width, height);
-        graphics().endFill();
+        graphics().fillRect(0, 0, width, height, _background->first, _background->second);
     }
     Group::updateDisplayList(width, height);
 }

@@ -56,9 +56,7 @@ void ViewNavigatorApplication::start(Stage& stage) {
         _splash->setPercentWidth(100);
         _splash->setPercentHeight(100);
         // The splash takes every touch meant for what lies below it.
-        _splash->graphics().beginFill(0, 0);
-        _splash->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
-        _splash->graphics().endFill();
+        _splash->graphics().fillRect(0, 0, stage.stageWidth(), stage.stageHeight(), 0, 0);
         addChild(_splash);
         std::weak_ptr<DisplayObject> weak = weak_from_this();
         _splashTask = Runtime::current().schedule(_splashMinimumMs, [weak] {

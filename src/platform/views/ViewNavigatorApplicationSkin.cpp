@@ -14,9 +14,7 @@ void ViewNavigatorApplicationSkin::measure() {
 
 void ViewNavigatorApplicationSkin::updateDisplayList(double width, double height) {
     graphics().clear();
-    graphics().beginFill(getStyleColor("backgroundColor", 0xFFFFFF), getStyleNumber("backgroundAlpha", 1));
-    graphics().drawRect(0, 0, width, height);
-    graphics().endFill();
+    graphics().fillRect(0, 0, width, height, getStyleColor("backgroundColor", 0xFFFFFF), getStyleNumber("backgroundAlpha", 1));
     _navigator->moveTo(0, 0);
     _navigator->setLayoutSize(width, height);
 }

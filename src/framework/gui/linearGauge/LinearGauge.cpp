@@ -66,11 +66,9 @@ void LinearGauge::draw() {
 
     auto& graphics = _gaugeSprite->graphics();
     for (const auto& band : _colorRanges) {
-        graphics.beginFill(band.color());
-        graphics.drawRect(positionOf(band.minValue()), _linearGaugeY,
+        graphics.fillRect(positionOf(band.minValue()), _linearGaugeY,
                           (band.maxValue() - band.minValue()) / static_cast<double>(_valueRange) * _linearGaugeWidth,
-                          _linearGaugeHeight);
-        graphics.endFill();
+                          _linearGaugeHeight, band.color());
     }
     if (!_hasAxis) return;
     if (_tickValueList) {
@@ -89,9 +87,7 @@ void LinearGauge::setValue(double value, uint32_t color, double overhang, double
     _pointerSprite->setX(_linearGaugeX);
     auto& graphics = _pointerSprite->graphics();
     graphics.clear();
-    graphics.beginFill(color);
-    graphics.drawRect(0, _linearGaugeY - overhang * f, width * f, _linearGaugeHeight + 2 * overhang * f);
-    graphics.endFill();
+    graphics.fillRect(0, _linearGaugeY - overhang * f, width * f, _linearGaugeHeight + 2 * overhang * f, color);
     if (value > _minValue) {
         platform::TweenOptions options;
         options.delayMs = POINTER_DELAY_MS;

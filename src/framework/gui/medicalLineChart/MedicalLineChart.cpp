@@ -117,9 +117,7 @@ void MedicalLineChart::drawChart(const std::shared_ptr<DisplayObjectContainer>& 
     if (_showValueDot) {
         // Invisible, but it catches the pointer all over the plot.
         _hitBox = std::make_shared<Shape>();
-        _hitBox->graphics().beginFill(0x000000, 0);
-        _hitBox->graphics().drawRect(_xMin, _yMin, _graphWidth, _graphHeight);
-        _hitBox->graphics().endFill();
+        _hitBox->graphics().fillRect(_xMin, _yMin, _graphWidth, _graphHeight, 0x000000, 0);
         container->addChild(_hitBox);
         container->addEventListener(PointerEvent::POINTER_MOVE, this, &MedicalLineChart::onMouseMove);
         _listening = true;
@@ -224,9 +222,7 @@ void MedicalLineChart::drawYGoal() {
     // From the container's left edge, not the plot's.
     tag->moveTo(_goalLabelPercentPosition / 100.0 * _graphWidth, y - tag->height() / 2);
     auto& background = _overlayContainer->graphics();
-    background.beginFill(goalColor, goalLabelBgAlpha);
-    background.drawRect(tag->x(), tag->y(), tag->width(), tag->height());
-    background.endFill();
+    background.fillRect(tag->x(), tag->y(), tag->width(), tag->height(), goalColor, goalLabelBgAlpha);
     _overlayContainer->addChild(tag);
 }
 
