@@ -1,0 +1,15 @@
+#pragma once
+
+#include "navigators/TabbedView.hpp"
+
+#include <string>
+
+// The root view of each tab of the application, in tab order: Help, History, Measure, Check-up and
+// Settings. The History and Settings tabs show an empty view until their screens exist.
+class ApplicationRootViews {
+public:
+    ApplicationRootViews() = delete;
+
+    // shopAddress: the maker's web shop of the French check-up screen (empty: none).
+    static TabbedView::RootViews make(const std::string& shopAddress = "");
+};
