@@ -5,7 +5,7 @@
 #include <string>
 
 // The root view of each tab of the application, in tab order: Help, History, Measure, Check-up and
-// Settings. The History and Settings tabs show an empty view until their screens exist.
+// Settings. The Settings tab shows an empty view until its screen exists.
 class ApplicationRootViews {
 public:
     ApplicationRootViews() = delete;
