@@ -52,10 +52,8 @@ std::shared_ptr<platform::Label> text(double fontSize, std::optional<uint32_t> c
     return label;
 }
 
-std::shared_ptr<platform::Image> picture(platform::DrawnPicture::Draw draw, double width = 12, double height = 12) {
-    auto image = std::make_shared<platform::Image>();
-    image->setContent(std::make_shared<platform::DrawnPicture>(width, height, std::move(draw)));
-    return image;
+std::shared_ptr<platform::DrawnPicture> picture(platform::DrawnPicture::Draw draw) {
+    return std::make_shared<platform::DrawnPicture>(12, 12, std::move(draw));
 }
 
 void drawClock(platform::Graphics& graphics, double width, double height) {
@@ -172,9 +170,11 @@ void HistoryListItemRenderer::updateDisplayList(double width, double height) {
     place(_bgValueList, 6 * f, 6 * f, boxWidth, height - 12 * f);
     place(_HRValue, 10 * f, 8 * f, boxWidth - 8 * f, _HRValue->preferredHeight());
     const double unitY = 46 * f;
-    place(_HRunit, 10 * f, unitY, _HRunit->preferredWidth(), _HRunit->preferredHeight());
+    // A little room over the measured text, which fonts may overrun by a pixel.
+    const double unitWidth = _HRunit->preferredWidth() + 2 * f;
+    place(_HRunit, 10 * f, unitY, unitWidth, _HRunit->preferredHeight());
     const double iconSize = 16 * f;
-    place(_typeIcon, 10 * f + _HRunit->preferredWidth() + 2 * f, unitY + (_HRunit->preferredHeight() - iconSize) / 2,
+    place(_typeIcon, 10 * f + unitWidth + 2 * f, unitY + (_HRunit->preferredHeight() - iconSize) / 2,
           iconSize, iconSize);
 
     const double left = boxWidth + 16 * f;

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class DrawnPicture;
 class Image;
 class Label;
 }  // namespace platform
@@ -50,6 +51,7 @@ private:
 
     double _specialDPIFactor;
     std::string _currentState = RESTING_STATE;
-    std::shared_ptr<platform::Image> _bgItemrenderer, _bgValueList, _typeIcon, _dateIcon, _commentIcon;
+    std::shared_ptr<platform::DrawnPicture> _bgItemrenderer, _bgValueList, _dateIcon, _commentIcon;
+    std::shared_ptr<platform::Image> _typeIcon;
     std::shared_ptr<platform::Label> _HRValue, _HRunit, _feedBackLabel, _dateLabel, _commentLabel;
 };

@@ -15,7 +15,6 @@
 #include "platform/services/NativeAlertEvent.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/DrawnPicture.hpp"
-#include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/TextInput.hpp"
 #include "platform/views/ViewEvents.hpp"
@@ -75,8 +74,7 @@ void DetailHistoryView::createChildren() {
     _valueGroup = _detailContent->addElement(std::make_shared<platform::Group>());
     _valueGroup->setWidth(BG_DETAILS_WIDTH * f);
     _valueGroup->setHeight(BG_DETAILS_HEIGHT * f);
-    _bgDetails = _valueGroup->addElement(std::make_shared<platform::Image>());
-    _bgDetails->setContent(std::make_shared<platform::DrawnPicture>(
+    _bgDetails = _valueGroup->addElement(std::make_shared<platform::DrawnPicture>(
         BG_DETAILS_WIDTH, BG_DETAILS_HEIGHT, [](platform::Graphics& graphics, double width, double height) {
             graphics.beginFill(0xFFFFFF, 0.85);
             graphics.drawRoundRect(0, 0, width, height, 16, 16);
@@ -92,6 +90,7 @@ void DetailHistoryView::createChildren() {
     _pulseUnitLabel->setStyle("fontSize", 20 * f);
     _pulseUnitLabel->setStyle("color", 0x666666);
     _pulseUnitLabel->setText(ui.child("HRunit").text());
+    _pulseUnitLabel->setWidth(BG_DETAILS_WIDTH * f / 2 - 24 * f);
 
     _commentInput = _detailContent->addElement(std::make_shared<platform::TextInput>());
     _commentInput->setPercentWidth(100);

@@ -11,8 +11,8 @@ class SocialMessageHelper;
 
 namespace platform {
 class Button;
+class DrawnPicture;
 class Event;
-class Image;
 class Label;
 class TextInput;
 class UIComponent;
@@ -78,7 +78,7 @@ private:
     bool _listeningToDialogs = false;
 
     std::shared_ptr<platform::Group> _detailContent, _valueGroup;
-    std::shared_ptr<platform::Image> _bgDetails;
+    std::shared_ptr<platform::DrawnPicture> _bgDetails;
     std::shared_ptr<platform::UIComponent> _gaugeContainer;
     std::shared_ptr<platform::Label> _pulseValueLabel, _pulseUnitLabel;
     std::shared_ptr<platform::TextInput> _commentInput;
