@@ -48,6 +48,8 @@ DeploymentSettings DeploymentSettings::parse(const std::string& xmlText) {
     settings.analyticsApiKey = checked(root.child("analyticsApiKey").text(), "analytics API key", isAnalyticsApiKey);
     settings.sharePictureServer = checked(root.child("sharePictureServer").text(), "share picture server",
                                           platform::UrlOpener::isWebAddress);
+    settings.storeDeveloperPage = checked(root.child("storeDeveloperPage").text(), "store developer page",
+                                          platform::UrlOpener::isWebAddress);
     while (!settings.sharePictureServer.empty() && settings.sharePictureServer.back() == '/')
         settings.sharePictureServer.pop_back();
     return settings;

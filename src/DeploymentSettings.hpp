@@ -3,9 +3,10 @@
 #include <string>
 
 // How this build is known to the services it reaches: its store identifier, its Facebook application
-// identifier, its analytics API key and the server of its share picture. They are read from the
-// packaged file "Tembrel_settings.xml", never built into the program. A value that is missing or
-// malformed is left empty, which switches its service off; the trace says which, never the value.
+// identifier, its analytics API key, the server of its share picture and the maker's page in the
+// store. They are read from the packaged file "Tembrel_settings.xml", never built into the program.
+// A value that is missing or malformed is left empty, which switches its service off; the trace says
+// which, never the value.
 struct DeploymentSettings {
     static inline const std::string FILE_NAME = "Tembrel_settings.xml";
 
@@ -13,6 +14,10 @@ struct DeploymentSettings {
     std::string facebookAppId;
     std::string analyticsApiKey;
     std::string sharePictureServer;
+    // A web address: the store's developer page of the maker (path "/store/apps/developer", the
+    // developer's name under the query key "id"). Initialized, so that the settings can still be given
+    // as a list of the fields before it.
+    std::string storeDeveloperPage = "";
 
     // Reads the packaged file; a file that cannot be read or parsed gives empty settings.
     static DeploymentSettings load();

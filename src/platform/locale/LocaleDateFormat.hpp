@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Calendar days written the way people of a locale read them, through ICU: "Dec 26, 1991" in English,
+// "26 déc. 1991" in French.
+class LocaleDateFormat {
+public:
+    LocaleDateFormat() = delete;
+
+    // The local calendar day of dateMs (milliseconds since the epoch), in the locale's medium date
+    // style. localeName as for LocaleNumberFormat: a language, optionally with a region ("fr", "zh-CN",
+    // "de_DE"); a name ICU does not know falls back to its root locale.
+    static std::string formatDay(double dateMs, const std::string& localeName);
+};
+
+}  // namespace platform
