@@ -328,7 +328,8 @@ TEST(ConsoleReset, ARefusedCameraIsToldAndOffersNoStart) {
     ASSERT_EQ(harness.popUps.requests().size(), 1u);
     EXPECT_EQ(harness.popUps.requests()[0].id, "webCamNotAuthorized");
     EXPECT_EQ(harness.popUps.requests()[0].type, 1u);
-    EXPECT_FALSE(harness.popUps.requests()[0].body.empty());
+    EXPECT_NE(harness.popUps.requests()[0].body.find("allow this application to use the camera"), std::string::npos)
+        << harness.popUps.requests()[0].body;
     harness.console->resetConsole(true, true, true);
     EXPECT_FALSE(harness.startOffered());
 }

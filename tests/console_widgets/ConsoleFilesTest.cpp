@@ -67,8 +67,11 @@ TEST(ConsoleFiles, EveryLocaleHoldsEveryTextTheConsoleReads) {
             EXPECT_FALSE(message.children("advice").text().empty()) << id;
         }
         const auto alerts = document.root().children("alertBox").children("warningMessages").children("message");
-        for (const char* id : {"webCamNotRecognized", "fingerMotion"})
+        for (const char* id : {"webCamNotRecognized", "webCamNotAuthorized", "fingerMotion"})
             EXPECT_FALSE(alerts.withAttribute("id", id).text().empty()) << id;
+        // A refused camera must not be told that there is no camera.
+        EXPECT_NE(alerts.withAttribute("id", "webCamNotAuthorized").text(),
+                  alerts.withAttribute("id", "webCamNotRecognized").text());
     }
 }
 
