@@ -16,7 +16,9 @@
 #include "platform/views/List.hpp"
 #include "platform/views/ViewActivationEvent.hpp"
 #include "platform/views/ViewEvents.hpp"
+#include "platform/views/ViewNavigator.hpp"
 #include "renderers/HistoryListItemRenderer.hpp"
+#include "views/DetailHistoryView.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -75,6 +77,7 @@ void HistoryView::createChildren() {
     rows.length = [this] { return _dp ? _dp->view().size() : 0; };
     rows.itemAt = [this](size_t index) { return std::any(_dp->view().at(index)); };
     _measureList->setDataProvider(std::move(rows));
+    _measureList->addEventListener(platform::ViewEvents::CHANGE, [this](const platform::Event&) { onChangeMeasureListIndex(); });
 
     auto advice = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
     advice->setPercentWidth(100);
@@ -122,6 +125,12 @@ void HistoryView::onViewActivate(bool fromPop) {
 void HistoryView::onViewDeactivate() {
     ApplicationGlobalModel::getInstance().setQuitOnBackButton(false);
     _measureList->clearSelection();
+}
+
+void HistoryView::onChangeMeasureListIndex() {
+    const int index = _measureList->selectedIndex();
+    if (index < 0 || static_cast<size_t>(index) >= _dp->view().size() || !navigator()) return;
+    navigator()->pushView([] { return std::make_shared<DetailHistoryView>(); }, _dp->view()[index]);
 }
 
 void HistoryView::onToggleTypeButtonClick() {

@@ -44,6 +44,7 @@ private:
     void onViewActivate(bool fromPop);
     void onViewDeactivate();
     void onToggleTypeButtonClick();
+    void onChangeMeasureListIndex();
     void onSelectChartItem(const platform::Event& event);
     void updateView();
     void refreshData();
