@@ -196,6 +196,18 @@ TEST_F(HistoryViewTest, TurnedSidewaysTheChartTakesTheShortestPeriodWithAValue) 
     EXPECT_EQ(view->chart()->nbDots(), 2);
 }
 
+TEST_F(HistoryViewTest, LandscapeSelectionStillScrollingIsStoppedWhenTheListReturns) {
+    for (int day = 11; day >= 0; --day) storeMeasureDaysAgo(HRTypeEnum::RESTING, 50 + day, day);
+    auto view = open();
+    turn(Orientation::ROTATED_LEFT);
+    ASSERT_EQ(view->chart()->nbDots(), 12);
+    view->chart()->dispatchEvent(MedicalLineChartEvent(MedicalLineChartEvent::SELECT, 0));
+    app.runtime.advance(100);
+    turn(Orientation::DEFAULT);
+    app.runtime.advance(HistoryView::CHART_SCROLL_DURATION_MS);
+    EXPECT_EQ(view->measureList()->scrollPosition(), 0);
+}
+
 TEST_F(HistoryViewTest, WithoutAValueInTwelveMonthsTheMonthChartStays) {
     storeMeasureDaysAgo(HRTypeEnum::RESTING, 58, 400);
     auto view = open();
