@@ -3,6 +3,7 @@
 #include "views/settings/SettingsView.hpp"
 
 #include "ScreensFixture.hpp"
+#include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "events/ApplicationDataEvent.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "framework/toolbox/enum/GendersEnum.hpp"
@@ -24,6 +25,7 @@
 #include "platform/views/ToggleSwitch.hpp"
 #include "platform/views/ViewNavigator.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "views/ApplicationRootViews.hpp"
 #include "views/settings/DateChooserPanel.hpp"
 
 #include <gtest/gtest.h>
@@ -238,6 +240,19 @@ TEST_F(SettingsViewTest, TheShareButtonsAndTheStoreButtonReachTheirServices) {
     EXPECT_EQ(view->actionContent().size(), 1u);
     tap(*view->appButton());
     EXPECT_EQ(browser.opened(), std::vector<std::string>{STORE_PAGE});
+}
+
+TEST(SettingsViewStore, TheApplicationsSettingsTabIsThisScreenWithItsStorePage) {
+    ScreensFixture app;
+    auto root = platform::DisplayRoot::of(app.runtime.stage());
+    const auto made = ApplicationRootViews::make("", STORE_PAGE)[ApplicationTabbedViewIndexEnum::SETTINGS]();
+    const auto view = std::dynamic_pointer_cast<SettingsView>(made);
+    ASSERT_TRUE(view);
+    root->addChild(view);
+    view->initialize();
+    EXPECT_TRUE(view->appButton());
+    EXPECT_EQ(view->destructionPolicy(), platform::View::DestructionPolicy::Never);
+    root->removeChild(*view);
 }
 
 TEST(SettingsViewStore, WithoutAWebAddressThereIsNoStoreButton) {
