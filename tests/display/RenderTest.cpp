@@ -85,6 +85,32 @@ TEST_F(Render, AMaskShowsOnlyItsArea) {
     EXPECT_EQ(picture.getPixel32(70, 70) & 0xFFFFFF, 0x000000u);  // the mask itself is not drawn
 }
 
+// A stroke thinner than a device pixel is a full-strength hairline; one scaled past a pixel keeps its width.
+TEST_F(Render, StrokesThinnerThanAPixelAreDrawnAsHairlines) {
+    const struct {
+        double thickness;
+        double scale;
+        int rowsCovered;
+    } cases[] = {{0.1, 1, 1}, {0, 1, 1}, {0.5, 1, 1}, {0.1, 4, 1}, {0.5, 4, 2}, {3, 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "thickness " << c.thickness << " scale " << c.scale);
+        Sprite root;
+        auto line = std::make_shared<Shape>();
+        line->graphics().lineStyle(c.thickness, 0xFFFFFF);
+        // Centred on a pixel row, or on the edge between two rows for an even width.
+        const double y = (c.rowsCovered % 2 ? 50.5 : 50.0) / c.scale;
+        line->graphics().moveTo(10 / c.scale, y);
+        line->graphics().lineTo(90 / c.scale, y);
+        line->setScaleX(c.scale);
+        line->setScaleY(c.scale);
+        root.addChild(line);
+        const BitmapData picture = draw(root);
+        int covered = 0;
+        for (int row = 40; row < 60; ++row) covered += green(picture.getPixel32(50, row)) > 200;
+        EXPECT_EQ(covered, c.rowsCovered);
+    }
+}
+
 TEST_F(Render, ATintKeepsTheSymbolsAlpha) {
     Shape heart;
     heart.graphics().beginFill(0x3366CC, 0.5);

@@ -135,13 +135,17 @@ void QtCanvas::strokePath(const Path& path, const LineStyle& style) {
     QPen pen(toQColor(style.color, style.alpha));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (style.thickness <= 0) {
+    QPainter& p = painter();
+    // A stroke that would cover less than one device pixel fades to near nothing when antialiased:
+    // it is drawn as a one-pixel hairline instead, as a thickness of 0 asks.
+    const QTransform& t = p.transform();
+    const double deviceScale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+    if (style.thickness * deviceScale < 1) {
         pen.setCosmetic(true);
         pen.setWidthF(1);
     } else {
         pen.setWidthF(style.thickness);
     }
-    QPainter& p = painter();
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawPath(toQPath(path));
