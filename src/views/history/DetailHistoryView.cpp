@@ -26,8 +26,6 @@ namespace {
 
 constexpr double BG_DETAILS_WIDTH = 280;
 constexpr double BG_DETAILS_HEIGHT = 80;
-// A comment is one line of a row; longer texts would only be cut off there.
-constexpr size_t COMMENT_MAX_CHARS = 200;
 
 std::shared_ptr<platform::Button> button(const std::string& label, const std::string& styleName = "") {
     auto made = std::make_shared<platform::Button>();
@@ -94,7 +92,6 @@ void DetailHistoryView::createChildren() {
 
     _commentInput = _detailContent->addElement(std::make_shared<platform::TextInput>());
     _commentInput->setPercentWidth(100);
-    _commentInput->setMaxChars(COMMENT_MAX_CHARS);
     _commentInput->setPrompt(AppConfig::appTranslationsXml().child("historyPage").child("commentPromptText").text());
     _commentInput->addEventListener(platform::ViewEvents::ENTER, [this](const platform::Event&) { onSoftKeyboardDeactivate(); });
 
