@@ -6,6 +6,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
+#include "platform/render/TextMeasurer.hpp"
 #include "support/TempDir.hpp"
 
 #include <QImage>
@@ -155,6 +156,28 @@ TEST_F(Render, TextIsDrawnWhereItIsMeasured) {
     EXPECT_GE(top, textTop);
     EXPECT_LE(bottom, textTop + field->textHeight());
     EXPECT_GT(bottom - top, 10);  // capitals of a 20-pixel font
+}
+
+// Texts laid out for Arial's width are set in the condensed cut (fonts-dejavu-extra); in the regular
+// cut the console's 105-pixel status line would break "Measuring..." before its last dot.
+TEST_F(Render, ArialIsSetInTheCondensedCut) {
+    const TextMeasurer& measurer = TextMeasurer::current();
+    const Font regular{"DejaVu Sans", 15, true};
+    const Font arial{"Arial-bold", 15, false};
+    EXPECT_LT(measurer.advance("Measuring...", arial), 0.95 * measurer.advance("Measuring...", regular))
+        << "is fonts-dejavu-extra installed?";
+    TextField status;
+    TextFormat format;
+    format.font = "Arial-bold";
+    format.size = 15;
+    format.align = TextFormat::CENTER;
+    status.setDefaultTextFormat(format);
+    status.setWidth(105);
+    status.setMultiline(true);
+    status.setWordWrap(true);
+    status.setText("Measuring...");
+    ASSERT_EQ(status.lines().size(), 1u);
+    EXPECT_EQ(status.lines()[0].text, "Measuring...");
 }
 
 TEST_F(Render, AnErasingChildCutsThroughItsLayer) {
