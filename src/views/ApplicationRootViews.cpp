@@ -3,7 +3,7 @@
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "views/CheckUpView.hpp"
 #include "views/HelpView.hpp"
-#include "views/HistoryView.hpp"
+#include "views/history/HistoryView.hpp"
 #include "views/MeasureView.hpp"
 #include "views/settings/SettingsView.hpp"
 
