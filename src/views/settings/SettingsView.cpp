@@ -20,7 +20,7 @@
 #include "platform/views/Button.hpp"
 #include "platform/views/ButtonBar.hpp"
 #include "platform/views/DateSpinner.hpp"
-#include "platform/views/DrawnPicture.hpp"
+#include "platform/display/Shape.hpp"
 #include "platform/views/HSlider.hpp"
 #include "platform/views/ImageSource.hpp"
 #include "platform/views/Label.hpp"
@@ -39,6 +39,7 @@ using Bus = ApplicationEventDispatcher;
 
 constexpr uint32_t TEXT_COLOR = 0x333333;
 constexpr uint32_t NOTE_COLOR = 0x666666;
+constexpr double STORE_ICON_SIZE = 28;
 
 std::shared_ptr<platform::Label> textLabel(double fontSize = 15, uint32_t color = TEXT_COLOR) {
     auto label = std::make_shared<platform::Label>();
@@ -73,6 +74,10 @@ std::shared_ptr<platform::HSlider> heartRateSlider(double minimum, double maximu
 // The store button's picture: a shopping bag.
 void drawStoreIcon(platform::Graphics& graphics, double width, double height) {
     graphics.clear();
+    // The whole box, so that the picture measures as its box rather than as its lines.
+    graphics.beginFill(0xFFFFFF, 0);
+    graphics.drawRect(0, 0, width, height);
+    graphics.endFill();
     graphics.lineStyle(2, 0xFFFFFF);
     graphics.drawRoundRect(width * 0.15, height * 0.35, width * 0.7, height * 0.55, 4, 4);
     graphics.moveTo(width * 0.35, height * 0.45);
@@ -157,7 +162,11 @@ void SettingsView::createChildren() {
     if (platform::UrlOpener::isWebAddress(_storeDeveloperPageUrl)) {
         _appButton = std::make_shared<platform::Button>();
         _appButton->setStyleName(ApplicationStyleSheet::ACTION_BAR_BUTTON);
-        _appButton->setIcon(platform::ImageSource::single([] { return std::make_shared<platform::DrawnPicture>(28, 28, drawStoreIcon); }));
+        _appButton->setIcon(platform::ImageSource::single([] {
+            auto icon = std::make_shared<platform::Shape>();
+            drawStoreIcon(icon->graphics(), STORE_ICON_SIZE, STORE_ICON_SIZE);
+            return icon;
+        }));
         onEvent(*_appButton, platform::ViewEvents::BUTTON_CLICK, [this] { onClickAppButton(); });
         setActionContent({_appButton});
     } else {
