@@ -1,0 +1,62 @@
+// The check-up screen painted offscreen: the resting gauge's bands in their colours and the page of
+// the category under it; the picture is kept as checkup-resting.png in the working folder.
+#include "views/CheckUpView.hpp"
+
+#include "TabsFixture.hpp"
+#include "framework/gui/linearGauge/LinearGauge.hpp"
+#include "helpers/HRLinearGauge.hpp"
+#include "platform/qt/display/QtRasterizer.hpp"
+#include "platform/views/Button.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
+#include "support/QtTestApplication.hpp"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace screens_tests {
+namespace {
+
+::testing::AssertionResult near(const QImage& picture, double x, double y, uint32_t color, int tolerance = 24) {
+    const uint32_t pixel = picture.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF;
+    for (int shift : {16, 8, 0}) {
+        const int have = static_cast<int>((pixel >> shift) & 0xFF), want = static_cast<int>((color >> shift) & 0xFF);
+        if (std::abs(have - want) > tolerance)
+            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is 0x" << std::hex << pixel
+                                                 << ", not 0x" << color;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class CheckUpRenderTest : public TabsFixture {
+protected:
+    CheckUpRenderTest() {
+        testing_support::ensureQtApplication();
+        ApplicationStyleSheet::apply();
+        app.setProfile(30, 0);
+        showTabs(Tabs::CHECKUP, [] { return std::make_shared<CheckUpView>(); });
+    }
+};
+
+TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
+    auto& model = ApplicationGlobalModel::getInstance();
+    model.setLastMeasureValue(62);
+    model.setLastMeasureType(-1);
+    const auto view = open<CheckUpView>(Tabs::CHECKUP);
+    tap(*view->restingButton());
+    app.runtime.advance(3500);
+    settle();
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+    picture.save("checkup-resting.png");
+    const auto& gauge = *view->gauge()->linearGauge();
+    const auto origin = gauge.localToGlobal({gauge.linearGaugeX(), gauge.linearGaugeY()});
+    const double unit = gauge.linearGaugeWidth() / 50, middle = origin.y + gauge.linearGaugeHeight() / 2;
+    // 40 to 54 excellent, 81 to 90 very poor; a man of 30.
+    EXPECT_TRUE(near(picture, origin.x + 3 * unit, middle - 8, 0x33B5E5));
+    EXPECT_TRUE(near(picture, origin.x + 47 * unit, middle - 8, 0xCC0000));
+}
+
+}  // namespace
+}  // namespace screens_tests
