@@ -95,6 +95,11 @@ TEST_F(ConsoleRender, TheMainMomentsOfAValidMeasure) {
     EXPECT_TRUE(shows(running, 90, 205, 230, 240, messageBlue, 70));
 
     ASSERT_TRUE(harness.advanceUntilEndOfMeasure());
+    // The measure screen centres the console by its width: the curve scrolled out of its window
+    // must not widen it.
+    const auto bounds = harness.console->getBounds(harness.console.get());
+    EXPECT_DOUBLE_EQ(bounds.x, 0);
+    EXPECT_DOUBLE_EQ(bounds.width, 320);
     const auto result = render(harness, "5-result");
     EXPECT_TRUE(shows(result, 110, 135, 170, 185, white));
     EXPECT_TRUE(shows(result, 178, 142, 198, 162, red));

@@ -101,6 +101,27 @@ TEST(DisplayTree, HitTestsShapesThroughMasks) {
     EXPECT_FALSE(mask->isMask());
 }
 
+// A parent measures what its masked children show; the masked node itself keeps its whole drawing,
+// which a scrolled list needs for its extent.
+TEST(DisplayTree, AMaskClipsWhatItsNodeAddsToItsParentsBounds) {
+    auto root = std::make_shared<Sprite>();
+    auto screen = root->addChild(std::make_shared<Sprite>());
+    screen->moveTo(10, 0);
+    auto curve = screen->addChild(box(0, 0, 200, 100));
+    auto mask = screen->addChild(box(50, 25, 100, 50));
+    curve->setMask(mask);
+    curve->setX(-150);  // scrolled left, past its clip
+    expectRect(screen->localBounds(), {50, 25, 100, 50});
+    expectRect(screen->getBounds(root.get()), {60, 25, 100, 50});
+    EXPECT_DOUBLE_EQ(curve->width(), 200);
+    // A mask elsewhere in the tree clips in its own place.
+    auto outside = root->addChild(box(0, 0, 70, 10));
+    curve->setMask(outside);
+    expectRect(screen->getBounds(root.get()), {0, 0, 160, 75});  // 0..60 of the curve, and the old mask
+    curve->setX(1000);  // wholly outside its mask: only the other child counts
+    expectRect(screen->localBounds(), {50, 25, 100, 50});
+}
+
 TEST(DisplayTree, PointerEventsBubbleFromTheTopmostHitNode) {
     auto root = std::make_shared<DisplayRoot>();
     auto panel = root->addChild(std::make_shared<Sprite>());

@@ -57,7 +57,12 @@ Rectangle DisplayObject::boundsWith(const Matrix& toSpace) const {
     Rectangle result;
     const Rectangle own = contentBounds();
     if (!own.isEmpty()) result = toSpace.apply(own);
-    for (const auto& child : childList()) result = result.united(child->boundsWith(toSpace.after(child->matrix())));
+    for (const auto& child : childList()) {
+        Rectangle shown = child->boundsWith(toSpace.after(child->matrix()));
+        // What a mask hides takes no room: a curve scrolled out of its clip must not widen its screen.
+        if (child->_mask) shown = shown.intersected(child->_mask->boundsWith(toSpace.after(child->maskToParent())));
+        result = result.united(shown);
+    }
     return result;
 }
 
@@ -87,15 +92,16 @@ void DisplayObject::collectMaskArea(const Matrix& toSpace, std::vector<std::pair
     for (const auto& child : childList()) child->collectMaskArea(toSpace.after(child->matrix()), area);
 }
 
+Matrix DisplayObject::maskToParent() const {
+    if (!_mask->_parent) return _mask->matrix();
+    const Matrix parentSpace = _parent ? _parent->concatenatedMatrix() : Matrix();
+    return parentSpace.inverted().after(_mask->concatenatedMatrix());
+}
+
 bool DisplayObject::hitsMask(Point parentPoint) const {
     if (!_mask) return true;
-    Matrix maskToParent = _mask->matrix();
-    if (_mask->_parent) {
-        const Matrix parentSpace = _parent ? _parent->concatenatedMatrix() : Matrix();
-        maskToParent = parentSpace.inverted().after(_mask->concatenatedMatrix());
-    }
     std::vector<std::pair<Matrix, Path>> area;
-    _mask->collectMaskArea(maskToParent, area);
+    _mask->collectMaskArea(maskToParent(), area);
     for (const auto& [m, path] : area)
         if (path.containsEvenOdd(m.inverted().apply(parentPoint))) return true;
     return false;

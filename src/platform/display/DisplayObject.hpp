@@ -120,6 +120,8 @@ protected:
 
 private:
     Rectangle boundsWith(const Matrix& toSpace) const;
+    // The mask's transform into this node's parent space.
+    Matrix maskToParent() const;
     bool hitsShapes(Point local, bool shapeFlag) const;
 
     std::string _name;

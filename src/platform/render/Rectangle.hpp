@@ -27,6 +27,14 @@ struct Rectangle {
         return {l, t, std::max(right(), other.right()) - l, std::max(bottom(), other.bottom()) - t};
     }
 
+    // The common part; an empty rectangle when they do not overlap.
+    Rectangle intersected(const Rectangle& other) const {
+        const double l = std::max(left(), other.left()), t = std::max(top(), other.top());
+        const double r = std::min(right(), other.right()), b = std::min(bottom(), other.bottom());
+        if (r <= l || b <= t) return {};
+        return {l, t, r - l, b - t};
+    }
+
     bool operator==(const Rectangle&) const = default;
 };
 
