@@ -22,6 +22,13 @@ TEST(LocaleDateFormat, WritesTheLocalDayInTheLanguageGiven) {
     for (const auto& c : cases) EXPECT_EQ(platform::LocaleDateFormat::formatDay(evening, c.locale), c.written) << c.locale;
 }
 
+TEST(LocaleDateFormat, NamesTheMonthsInTheLanguageGiven) {
+    EXPECT_EQ(platform::LocaleDateFormat::shortMonthNames("en")[0], "Jan");
+    EXPECT_EQ(platform::LocaleDateFormat::shortMonthNames("en")[11], "Dec");
+    EXPECT_EQ(platform::LocaleDateFormat::shortMonthNames("fr")[1], "févr.");
+    EXPECT_EQ(platform::LocaleDateFormat::shortMonthNames("de")[2], "Mär");
+}
+
 TEST(DeploymentSettings, TakesTheStoreDeveloperPageOnlyAsAWebAddress) {
     EXPECT_EQ(DeploymentSettings::load().storeDeveloperPage.rfind("https://", 0), 0u);
     const auto page = [](const std::string& address) {

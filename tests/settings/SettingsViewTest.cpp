@@ -255,6 +255,21 @@ TEST(SettingsViewStore, TheApplicationsSettingsTabIsThisScreenWithItsStorePage) 
     root->removeChild(*view);
 }
 
+TEST(SettingsViewDates, TheBirthDateIsWrittenInTheDevicesLanguage) {
+    ScreensFixture app("fr");
+    auto root = platform::DisplayRoot::of(app.runtime.stage());
+    auto navigator = std::make_shared<platform::ViewNavigator>();
+    navigator->setFirstView([] { return std::make_shared<SettingsView>(""); });
+    root->addChild(navigator);
+    navigator->initialize();
+    platform::UIComponent::validateNow();
+    const auto view = std::dynamic_pointer_cast<SettingsView>(navigator->activeView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->dateOfBirthButton()->label(), "26 déc. 1991");
+    EXPECT_EQ(view->dateSpinner()->monthNames()[11], "déc.");
+    root->removeChild(*navigator);
+}
+
 TEST(SettingsViewStore, WithoutAWebAddressThereIsNoStoreButton) {
     ScreensFixture app;
     auto root = platform::DisplayRoot::of(app.runtime.stage());

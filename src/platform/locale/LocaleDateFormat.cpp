@@ -3,6 +3,7 @@
 #include "platform/package/Package.hpp"
 
 #include <unicode/datefmt.h>
+#include <unicode/dtfmtsym.h>
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -12,6 +13,29 @@
 #include <memory>
 
 namespace platform {
+
+namespace {
+icu::Locale localeOf(const std::string& localeName) {
+    std::string icuName = localeName;
+    for (char& c : icuName) {
+        if (c == '-') c = '_';
+    }
+    return icuName.empty() ? icu::Locale::getRoot() : icu::Locale(icuName.c_str());
+}
+}  // namespace
+
+std::array<std::string, 12> LocaleDateFormat::shortMonthNames(const std::string& localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(localeOf(localeName), status);
+    if (U_FAILURE(status)) throw PlatformError("No month names for the locale '" + localeName + "': " + u_errorName(status));
+    int32_t count = 0;
+    const icu::UnicodeString* months =
+        symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
+    std::array<std::string, 12> names;
+    for (size_t month = 0; month < names.size() && static_cast<int32_t>(month) < count; ++month)
+        months[month].toUTF8String(names[month]);
+    return names;
+}
 
 std::string LocaleDateFormat::formatDay(double dateMs, const std::string& localeName) {
     // The day is taken from the C library's local time, which follows TZ as set now; ICU keeps its own
@@ -26,11 +50,7 @@ std::string LocaleDateFormat::formatDay(double dateMs, const std::string& locale
     noon.tm_hour = 12;
     const double noonUtcMs = static_cast<double>(timegm(&noon)) * 1000.0;
 
-    std::string icuName = localeName;
-    for (char& c : icuName) {
-        if (c == '-') c = '_';
-    }
-    const icu::Locale locale = icuName.empty() ? icu::Locale::getRoot() : icu::Locale(icuName.c_str());
+    const icu::Locale locale = localeOf(localeName);
     std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
     if (!formatter) throw PlatformError("No date format for the locale '" + localeName + "'");
     formatter->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace platform {
@@ -14,6 +15,8 @@ public:
     // style. localeName as for LocaleNumberFormat: a language, optionally with a region ("fr", "zh-CN",
     // "de_DE"); a name ICU does not know falls back to its root locale.
     static std::string formatDay(double dateMs, const std::string& localeName);
+    // The locale's short names of the months, January first ("Jan", "janv.", "Jan.").
+    static std::array<std::string, 12> shortMonthNames(const std::string& localeName);
 };
 
 }  // namespace platform

@@ -11,8 +11,6 @@
 namespace platform {
 
 namespace {
-const char* const MONTH_NAMES[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -71,6 +69,11 @@ void DateSpinner::setMaxDate(std::optional<double> dateMs) {
     invalidateDisplayList();
 }
 
+void DateSpinner::setMonthNames(MonthNames names) {
+    _monthNames = std::move(names);
+    invalidateDisplayList();
+}
+
 void DateSpinner::clampToBounds() {
     const double date = selectedDate();
     if (_minDate && date < *_minDate) calendarDayOf(*_minDate, _year, _month, _day);
@@ -98,7 +101,7 @@ std::string DateSpinner::textOf(Wheel wheel, int offset) const {
         const int days = daysInMonth(_year, _month);
         return std::to_string(((_day - 1 + offset) % days + days) % days + 1);
     }
-    if (wheel == MONTH) return MONTH_NAMES[((_month - 1 + offset) % 12 + 12) % 12];
+    if (wheel == MONTH) return _monthNames[static_cast<size_t>(((_month - 1 + offset) % 12 + 12) % 12)];
     return std::to_string(_year + offset);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -29,6 +30,10 @@ public:
     const std::optional<double>& maxDate() const { return _maxDate; }
     void setMinDate(std::optional<double> dateMs);
     void setMaxDate(std::optional<double> dateMs);
+    // The names the month wheel shows, January first; English abbreviations unless set.
+    using MonthNames = std::array<std::string, 12>;
+    const MonthNames& monthNames() const { return _monthNames; }
+    void setMonthNames(MonthNames names);
 
     int year() const { return _year; }
     int month() const { return _month; }  // 1..12
@@ -52,6 +57,7 @@ private:
 
     int _year = 2000, _month = 1, _day = 1;
     std::optional<double> _minDate, _maxDate;
+    MonthNames _monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<std::array<std::shared_ptr<Label>, 3>, 3> _cells;  // [wheel][row above, middle, below]
     PointerTracker _tracker;
     int _pressedWheel = 0;

@@ -300,6 +300,7 @@ void SettingsView::onFirstDisplay() {
     _userModel = &UserModel::getInstance();
     _socialMessageHelper = std::make_unique<SocialMessageHelper>();
     _dateLocale = platform::SystemInformation::systemLanguage();
+    dateSpinner()->setMonthNames(platform::LocaleDateFormat::shortMonthNames(_dateLocale));
     setTitle(settingsText("title"));
     _versionLabel->setText("Tembrel " + AppConfig::applicationVersion());
     setCurrentState(WITHOUT_DATE_CHOOSER);
