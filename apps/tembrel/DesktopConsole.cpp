@@ -1,5 +1,7 @@
 #include "DesktopConsole.hpp"
 
+#include "ConsoleStartButton.hpp"
+
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
 #include "framework/healthsensors/sensorconfig/ClassRegistry.hpp"
@@ -53,13 +55,4 @@ void DesktopConsole::onConsoleLoaded(const platform::Event&) {
     _console->run();
 }
 
-bool DesktopConsole::pressStartButton() {
-    auto* console = dynamic_cast<VeltrinMobileConsole*>(_console.get());
-    if (!console || !console->startButtonActive() || !console->startButtonActive()->visible()) return false;
-    const platform::Rectangle bounds = console->startButtonActive()->getBounds(_root.get());
-    const double x = bounds.x + bounds.width / 2;
-    const double y = bounds.y + bounds.height / 2;
-    _root->pointerDown(x, y);
-    _root->pointerUp(x, y);
-    return true;
-}
+bool DesktopConsole::pressStartButton() { return ConsoleStartButton::press(_console.get(), *_root); }

@@ -1,0 +1,17 @@
+#pragma once
+
+class HealthSensorConsole;
+
+namespace platform {
+class DisplayRoot;
+}
+
+// The start button of the camera console, pressed as a finger would where it stands on the screen,
+// for runs where nobody is there to press it.
+class ConsoleStartButton {
+public:
+    ConsoleStartButton() = delete;
+
+    // false while the console offers no start.
+    static bool press(HealthSensorConsole* console, platform::DisplayRoot& root);
+};
