@@ -15,6 +15,8 @@ DesktopOptions DesktopOptions::parse(int argc, char** argv) {
             options.csvPath = value();
         else if (argument == "--screenshots")
             options.screenshotDir = value();
+        else if (argument == "--console")
+            options.console = true;
         else if (argument == "--help" || argument == "-h")
             options.help = true;
         // Qt reads its own options (such as -platform) from the same command line.
@@ -25,8 +27,12 @@ DesktopOptions DesktopOptions::parse(int argc, char** argv) {
 }
 
 const char* DesktopOptions::usage() {
-    return "usage: tembrel [--csv FILE] [--screenshots DIR]\n"
-           "  --csv FILE         play a recording of mean colours (time,R,G,B) as the camera\n"
-           "  --screenshots DIR  write a PNG of the screen every second, start the measure by itself\n"
-           "                     and end a few seconds after it\n";
+    return "usage: tembrel [--console] [--csv FILE] [--screenshots DIR]\n"
+           "  without options    the whole application, on the machine's camera\n"
+           "  --console          the measurement console alone, on the machine's camera\n"
+           "  --csv FILE         the console alone, playing a recording of mean colours (time,R,G,B)\n"
+           "                     as the camera\n"
+           "  --screenshots DIR  write a PNG of the screen every second; the console starts the measure\n"
+           "                     by itself and ends a few seconds after it, the whole application shows\n"
+           "                     each tab in turn and ends\n";
 }

@@ -31,7 +31,9 @@ ApplicationGlobalModel& ApplicationGlobalModel::getInstance() {
     return *model;
 }
 
-void ApplicationGlobalModel::resetForTests() { instance().reset(); }
+void ApplicationGlobalModel::endRun() { instance().reset(); }
+
+void ApplicationGlobalModel::resetForTests() { endRun(); }
 
 void ApplicationGlobalModel::setDatabase(std::unique_ptr<Database> database) { _database = std::move(database); }
 

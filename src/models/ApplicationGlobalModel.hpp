@@ -57,6 +57,10 @@ public:
     // The factor by which the skins, the charts and some views scale their design sizes.
     double specialDpiFactor() const { return 1; }
 
+    // Drops the instance with the screens, the database and the sharing manager it holds, at the end
+    // of a run: while the loop and the platform services they leave still exist, rather than at the
+    // program's exit, after them. A later getInstance() makes a new one.
+    static void endRun();
     // Forgets the instance. Tests only.
     static void resetForTests();
 

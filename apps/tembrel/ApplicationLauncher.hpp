@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DeploymentSettings.hpp"
+
+#include <memory>
+
+class HealthSensorConsole;
+class TMBREL;
+
+namespace platform {
+class Stage;
+}
+
+// Starts the whole application on a stage, on whichever runtime is current: the application's skins
+// before the application object exists, the measurement console's class and skin (the measure screen
+// creates the console by the name the configuration gives), then the main class with the five screens
+// as the tabs' root views. The caller installs the platform services and the cameras first and keeps them for the run;
+// the launcher ends the run, screens included, when it goes, so it must go before them.
+class ApplicationLauncher {
+public:
+    ApplicationLauncher(platform::Stage& stage, DeploymentSettings settings);
+    ~ApplicationLauncher();
+    ApplicationLauncher(const ApplicationLauncher&) = delete;
+    ApplicationLauncher& operator=(const ApplicationLauncher&) = delete;
+
+    void start();
+
+    TMBREL& application() const { return *_application; }
+    // Whether the start-up chain has ended: the tab container is on screen and the splash gone.
+    bool tabsShown() const;
+    // The measure screen's console once it exists, else null.
+    std::shared_ptr<HealthSensorConsole> measureConsole() const;
+
+private:
+    std::unique_ptr<TMBREL> _application;
+};

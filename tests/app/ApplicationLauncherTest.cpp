@@ -1,0 +1,214 @@
+// The whole application as the entry starts it, on the virtual loop with the platform's stand-ins and a
+// synthetic fingertip as the camera, from an empty storage directory: the splash, the five screens in
+// their tabs, a measure routed to the Check-up tab, the back key, and the tour of the tabs that a
+// screenshot run takes.
+#include "ApplicationLauncher.hpp"
+#include "ConsoleStartButton.hpp"
+#include "TabTour.hpp"
+
+#include "TMBREL.hpp"
+#include "enum/ApplicationTabbedViewIndexEnum.hpp"
+#include "extensions/FullCameraExtension.hpp"
+#include "framework/appconfig/AppConfig.hpp"
+#include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
+#include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
+#include "framework/gui/healthsensorconsole/HealthSensorConsoleStatesEnum.hpp"
+#include "framework/gui/messagepopup/MessagePopUp.hpp"
+#include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
+#include "models/ApplicationGlobalModel.hpp"
+#include "models/CheckUpPagesModel.hpp"
+#include "models/HelpPagesModel.hpp"
+#include "models/persitent/SettingsModel.hpp"
+#include "models/persitent/UserModel.hpp"
+#include "platform/camera/SyntheticCamera.hpp"
+#include "platform/display/DisplayRoot.hpp"
+#include "platform/runtime/Stage.hpp"
+#include "platform/runtime/VirtualRuntime.hpp"
+#include "platform/services/RecordingAnalytics.hpp"
+#include "platform/services/RecordingNativeAlert.hpp"
+#include "platform/services/RecordingRateDialog.hpp"
+#include "platform/services/RecordingUrlOpener.hpp"
+#include "platform/services/SystemInformation.hpp"
+#include "platform/services/VirtualLifeCycle.hpp"
+#include "platform/skin/SkinLibrary.hpp"
+#include "platform/storage/StorageDirectory.hpp"
+#include "platform/views/StyleSheet.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/views/UIComponent.hpp"
+#include "platform/views/ViewNavigator.hpp"
+#include "platform/views/ViewNavigatorApplication.hpp"
+#include "services/SQLService.hpp"
+#include "support/DefaultCamera.hpp"
+#include "support/TempDir.hpp"
+#include "views/CheckUpView.hpp"
+#include "views/HelpView.hpp"
+#include "views/MeasureView.hpp"
+#include "views/history/HistoryView.hpp"
+#include "views/settings/SettingsView.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using Tabs = ApplicationTabbedViewIndexEnum;
+
+const DeploymentSettings testSettings{"com.quarlix.tembrel", "123456789012345", "TESTKEY0000000000000",
+                                      "https://pictures.example.org", "https://store.example.org/developer"};
+
+void forgetEverything() {
+    ApplicationGlobalModel::resetForTests();
+    CheckUpPagesModel::resetForTests();
+    HelpPagesModel::resetForTests();
+    UserModel::resetForTests();
+    SettingsModel::resetForTests();
+    SQLService::resetForTests();
+    SensorAppConfig::resetForTests();
+    MessagePopUp::resetForTests();
+    FullCameraExtension::resetForTests();
+    AppConfig::resetForTests();
+    platform::StyleSheet::application().reset();
+    platform::SkinLibrary::application().clear();
+}
+
+class ApplicationLauncherTest : public ::testing::Test {
+protected:
+    ApplicationLauncherTest() {
+        forgetEverything();
+        platform::StorageDirectory::setPath(storage.path() / "tembrel");
+        platform::SystemInformation::setOverrides({.systemLanguage = "en"});
+        launcher = std::make_unique<ApplicationLauncher>(runtime.stage(), testSettings);
+    }
+    ~ApplicationLauncherTest() override {
+        settle();
+        launcher.reset();
+        settle();
+        forgetEverything();
+        platform::SystemInformation::clearOverrides();
+        platform::StorageDirectory::setPath(std::nullopt);
+    }
+
+    // The loop and the database worker, until neither has anything left to do.
+    void settle() {
+        auto& runner = SQLService::getInstance().runner();
+        for (;;) {
+            runner.waitUntilIdle();
+            const auto served = runner.requestsServed();
+            runtime.runUntilIdle();
+            platform::UIComponent::validateNow();
+            runner.waitUntilIdle();
+            if (runner.requestsServed() == served) return;
+        }
+    }
+    // Moves time forward in steps of 50 ms until the condition holds or the time is spent.
+    bool runUntil(const std::function<bool()>& condition, uint64_t limitMs = 60000) {
+        for (uint64_t waitedMs = 0; !condition(); waitedMs += 50) {
+            if (waitedMs >= limitMs) return false;
+            runtime.advance(50);
+            settle();
+        }
+        return true;
+    }
+    void startUntilTabsShown() {
+        launcher->start();
+        ASSERT_TRUE(runUntil([this] { return launcher->tabsShown(); }));
+    }
+    platform::TabbedViewNavigator& tabs() const {
+        return *ApplicationGlobalModel::getInstance().mainTabbedViewNavigator();
+    }
+    // Presses the start button once the console offers it, then runs until the measure ends.
+    bool measure() {
+        if (!runUntil([this] { return ConsoleStartButton::press(launcher->measureConsole().get(), *root); }, 5000))
+            return false;
+        bool ended = false;
+        launcher->measureConsole()->addEventListener(HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT.type(),
+                                                     [&ended](const platform::Event&) { ended = true; });
+        return runUntil([&ended] { return ended; });
+    }
+
+    platform::VirtualRuntime runtime;
+    testing_support::TempDir storage;
+    std::shared_ptr<platform::SyntheticCamera> camera = std::make_shared<platform::SyntheticCamera>();
+    testing_support::DefaultCamera defaultCamera{camera};
+    platform::RecordingNativeAlert alert;
+    platform::RecordingRateDialog rateDialog;
+    platform::RecordingAnalytics analytics;
+    platform::VirtualLifeCycle lifeCycle;
+    platform::RecordingUrlOpener browser;
+    std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(runtime.stage());
+    std::unique_ptr<ApplicationLauncher> launcher;
+};
+
+TEST_F(ApplicationLauncherTest, OpensOnTheMeasureTabAfterTheSplashFromAnEmptyStorage) {
+    ASSERT_FALSE(std::filesystem::exists(storage.path() / "tembrel"));
+    launcher->start();
+    const auto& shell = launcher->application().application();
+    EXPECT_TRUE(shell->splashScreenShown());
+    runtime.advance(TMBREL::SPLASH_SCREEN_MINIMUM_DISPLAY_TIME_MS - 100);
+    settle();
+    EXPECT_TRUE(shell->splashScreenShown());
+    EXPECT_FALSE(launcher->tabsShown());
+
+    ASSERT_TRUE(runUntil([this] { return launcher->tabsShown(); }));
+    EXPECT_TRUE(std::filesystem::exists(storage.path() / "tembrel" / SQLService::DATABASE_FILE_NAME));
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::MEASURE);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MeasureView>(tabs().activeView()));
+    EXPECT_TRUE(ApplicationGlobalModel::getInstance().quitOnBackButton());
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+    ASSERT_TRUE(runUntil([this] {
+        const auto console = launcher->measureConsole();
+        return console && console->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE;
+    }));
+}
+
+TEST_F(ApplicationLauncherTest, EachTabHoldsItsScreen) {
+    startUntilTabsShown();
+    const auto& navigators = tabs().navigators();
+    ASSERT_EQ(navigators.size(), TabbedView::TAB_COUNT);
+    EXPECT_TRUE(std::dynamic_pointer_cast<HelpView>(navigators[Tabs::HELP]->activeView()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<HistoryView>(navigators[Tabs::HISTORY]->activeView()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MeasureView>(navigators[Tabs::MEASURE]->activeView()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CheckUpView>(navigators[Tabs::CHECKUP]->activeView()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SettingsView>(navigators[Tabs::SETTINGS]->activeView()));
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+}
+
+TEST_F(ApplicationLauncherTest, AMeasureOnTheFingertipEndsOnTheCheckUpTabAndTheBackKeyQuits) {
+    startUntilTabsShown();
+    ASSERT_TRUE(measure());
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::CHECKUP);
+    EXPECT_NEAR(ApplicationGlobalModel::getInstance().lastMeasureValue(), 75, 3);
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+
+    lifeCycle.releaseBackKey();
+    settle();
+    EXPECT_EQ(lifeCycle.exitRequests(), 1);
+}
+
+TEST_F(ApplicationLauncherTest, TheTourShowsEveryTabInTurnThenEnds) {
+    std::optional<bool> ended;
+    TabTour tour(*launcher, [&ended](bool tabsShown) { ended = tabsShown; });
+    std::vector<int> selected;
+    tour.start();
+    launcher->start();
+    ASSERT_TRUE(runUntil([&] {
+        if (launcher->tabsShown() && (selected.empty() || selected.back() != tabs().selectedIndex()))
+            selected.push_back(tabs().selectedIndex());
+        return ended.has_value();
+    }));
+    EXPECT_TRUE(*ended);
+    EXPECT_THAT(selected, ::testing::ElementsAre(Tabs::MEASURE, Tabs::HELP, Tabs::HISTORY, Tabs::CHECKUP, Tabs::SETTINGS));
+}
+
+TEST_F(ApplicationLauncherTest, TheTourEndsWhenTheTabsNeverShow) {
+    std::optional<bool> ended;
+    TabTour tour(*launcher, [&ended](bool tabsShown) { ended = tabsShown; });
+    tour.start();
+    ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }, TabTour::START_LIMIT_MS + TabTour::DWELL_MS));
+    EXPECT_FALSE(*ended);
+}
+
+}  // namespace
