@@ -2,9 +2,13 @@
 
 #include "framework/gui/messagequeuebox/MessageQueueBox.hpp"
 #include "framework/gui/parameterbox/ParameterBox.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/package/Package.hpp"
+#include "platform/qt/display/QtRasterizer.hpp"
+#include "platform/render/TextMeasurer.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "support/PopUpRecorder.hpp"
+#include "support/QtTestApplication.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +91,27 @@ TEST(ConsoleFiles, TheSettingsFileHoldsTheShippedEntries) {
     EXPECT_EQ(screen.children("messageQueueBox").size(), 2u);  // the second one empty
     EXPECT_EQ(screen.children("messageQueueBox").attribute("width"), "261");
     EXPECT_EQ(screen.child("topSignalGraph").attribute("timeLineSpan"), "5000");
+}
+
+// The main box shows one line (the settings file says so): every text must fit it in the real font,
+// beside the warning symbol for warnings, and the running line with the longest count and unit.
+TEST(ConsoleFiles, EveryMainBoxTextFitsItsLine) {
+    testing_support::ensureQtApplication();
+    QtRasterizer rasterizer;
+    const auto settings = screenFragment(testing_console::consoleSettings(), "messageQueueBox");
+    const Font font{settings.attribute("messageFont"), std::stod(settings.attribute("messageSize")), false};
+    const double line = std::stod(settings.attribute("width")) - 2 * TextField::GUTTER;
+    constexpr double warningSymbolWidth = 18;  // the shipped skin's
+    const TextMeasurer& measurer = TextMeasurer::current();
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale);
+        const auto box = screenFragment(testing_console::consoleTranslations(locale), "messageQueueBox");
+        for (const auto& message : box.children("message")) {
+            const double room = line - (message.attribute("type") == "warning" ? warningSymbolWidth : 0);
+            EXPECT_LE(measurer.advance(message.text(), font), room) << message.text();
+        }
+        const std::string running = box.children("message").withAttribute("id", "runningInstructions").text() +
+                                    " 59" + box.children("maxTimeLeftUnit").text();
+        EXPECT_LE(measurer.advance(running, font), line) << running;
+    }
 }

@@ -24,6 +24,9 @@ void QtFonts::registerFonts() {
         for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                  "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
+        for (const char* file : {"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf",
+                                 "LiberationSansNarrow-Italic.ttf", "LiberationSansNarrow-BoldItalic.ttf"})
+            QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/liberation/") + file);
         return true;
     }();
     (void)registered;
@@ -39,8 +42,9 @@ QFont QtFonts::toQFont(const Font& font) {
     }
     QString mapped = "DejaVu Sans";
     // Arial sets narrower than DejaVu Sans; the condensed cut keeps texts laid out for it in their boxes.
-    if (family == "helvetica-condensed" || family == "dejavu sans condensed" || family == "arial")
-        mapped = "DejaVu Sans Condensed";
+    if (family == "dejavu sans condensed" || family == "arial") mapped = "DejaVu Sans Condensed";
+    // Helvetica's condensed cut is narrower still: one-line message boxes are laid out for it.
+    if (family == "helvetica-condensed") mapped = "Liberation Sans Narrow";
     QFont result;
     result.setFamilies(QStringList{mapped, cjkFallback});
     result.setPointSizeF(std::max(font.size, 0.5));
