@@ -4,6 +4,7 @@
 #include "models/ApplicationGlobalModel.hpp"
 #include "platform/views/Group.hpp"
 #include "platform/views/Label.hpp"
+#include "platform/views/Scroller.hpp"
 
 HelpPageContentRenderer::HelpPageContentRenderer()
     : _specialDPIFactor(ApplicationGlobalModel::getInstance().specialDpiFactor()) {
@@ -25,9 +26,14 @@ void HelpPageContentRenderer::createChildren() {
     _pageTitle->setPercentWidth(100);
     _pageTitle->setMaxDisplayedLines(0);
     _pageTitle->setStyleName("mainTitleHelp");
-    _pageContent = _page->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
-    _pageContent->setPercentWidth(100);
+    // The elements scroll under the title when the page is longer than the view.
+    _scroller = _page->addElement(std::make_shared<platform::Scroller>());
+    _scroller->setPercentWidth(100);
+    _scroller->setPercentHeight(100);
+    _pageContent = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
     _pageContent->gap = 12 * _specialDPIFactor;
+    _pageContent->paddingBottom = 20 * _specialDPIFactor;
+    _scroller->setContent(_pageContent);
 }
 
 void HelpPageContentRenderer::dataChanged() {
@@ -42,6 +48,6 @@ void HelpPageContentRenderer::dataChanged() {
         if (!elements.empty()) _pageTitle->setText(elements.front().data);
         for (size_t index = 1; index < elements.size(); ++index) _helper->renderElement(elements[index]);
     }
-    _page->setY(0);
+    _scroller->scrollToTop();
     invalidateDisplayList();
 }

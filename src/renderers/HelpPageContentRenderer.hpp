@@ -10,10 +10,12 @@ class PagedListRendererHelper;
 namespace platform {
 class Group;
 class Label;
+class Scroller;
 }  // namespace platform
 
 // One help page: its first element's text as the title, whatever its kind, and the other elements in
-// the column below. No background of its own; its buttons' clicks stay on the column.
+// the column below, which scrolls vertically when the page is longer than the view; a new page starts
+// at its top, the page already shown keeps its position. No background of its own; its buttons' clicks stay on the column.
 class HelpPageContentRenderer : public platform::ItemRenderer {
 public:
     HelpPageContentRenderer();
@@ -21,6 +23,7 @@ public:
 
     const std::shared_ptr<platform::Label>& pageTitle() const { return _pageTitle; }
     const std::shared_ptr<platform::Group>& pageContent() const { return _pageContent; }
+    const std::shared_ptr<platform::Scroller>& scroller() const { return _scroller; }
 
 protected:
     void createChildren() override;
@@ -29,6 +32,7 @@ protected:
 private:
     std::shared_ptr<platform::Group> _page;
     std::shared_ptr<platform::Label> _pageTitle;
+    std::shared_ptr<platform::Scroller> _scroller;
     std::shared_ptr<platform::Group> _pageContent;
     std::unique_ptr<PagedListRendererHelper> _helper;
     PagedListRecord _shown;

@@ -1,0 +1,50 @@
+// A help page longer than the view scrolls under its title; a new page starts at its top.
+#include "renderers/HelpPageContentRenderer.hpp"
+
+#include "ScreensFixture.hpp"
+#include "components/pagedList/models/VO/PagedListVO.hpp"
+#include "platform/display/DisplayRoot.hpp"
+#include "platform/views/Label.hpp"
+#include "platform/views/Scroller.hpp"
+#include "platform/xml/XmlDocument.hpp"
+
+#include <gtest/gtest.h>
+
+namespace screens_tests {
+namespace {
+
+PagedListRecord pageOf(int paragraphs) {
+    std::string markup = "<page><elements><element type=\"text\">Title</element>";
+    for (int i = 0; i < paragraphs; ++i)
+        markup += "<element type=\"text\">A paragraph of the page that takes a few lines at this width, number " +
+                  std::to_string(i) + ".</element>";
+    markup += "</elements></page>";
+    return std::make_shared<const PagedListVO>(platform::XmlDocument::parse(markup)->root());
+}
+
+TEST(HelpPageScroll, ALongPageScrollsUnderItsTitleAndANewPageStartsAtTheTop) {
+    ScreensFixture app;
+    auto root = platform::DisplayRoot::of(app.runtime.stage());
+    auto renderer = std::make_shared<HelpPageContentRenderer>();
+    renderer->setWidth(320);
+    renderer->setHeight(300);
+    root->addChild(renderer);
+    renderer->initialize();
+    const auto longPage = pageOf(20);
+    renderer->setData(std::any(longPage), 0);
+    platform::UIComponent::validateNow();
+    EXPECT_EQ(renderer->pageTitle()->text(), "Title");
+    auto& scroller = *renderer->scroller();
+    ASSERT_GT(scroller.maxVerticalScrollPosition(), 0);
+    EXPECT_LE(scroller.y() + scroller.layoutHeight(), 300);
+
+    scroller.setVerticalScrollPosition(100);
+    renderer->setData(std::any(longPage), 0);
+    EXPECT_EQ(scroller.verticalScrollPosition(), 100);
+    renderer->setData(std::any(pageOf(20)), 1);
+    EXPECT_EQ(scroller.verticalScrollPosition(), 0);
+    root->removeChild(*renderer);
+}
+
+}  // namespace
+}  // namespace screens_tests
