@@ -6,6 +6,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/render/Matrix.hpp"
 #include "platform/views/Group.hpp"
+#include "platform/views/Scroller.hpp"
 
 PagedListContentRenderer::PagedListContentRenderer() {
     setPercentWidth(100);
@@ -20,9 +21,12 @@ void PagedListContentRenderer::createChildren() {
     _geCenter = std::make_shared<platform::Shape>();
     addChild(_backdrop);
     addChild(_geCenter);
-    _pageContent = addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
+    // A page longer than the view scrolls vertically.
+    _scroller = addElement(std::make_shared<platform::Scroller>());
+    _pageContent = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
+    _scroller->setContent(_pageContent);
     _pageContent->paddingLeft = _pageContent->paddingRight = 16;
-    _pageContent->paddingTop = 16;
+    _pageContent->paddingTop = _pageContent->paddingBottom = 16;
     _pageContent->gap = 12;
     _pageContent->addEventListener(PagedListButtonEvent::BUTTON_CLICK, this, &PagedListContentRenderer::forwardButtonClick);
 }
@@ -35,7 +39,7 @@ void PagedListContentRenderer::dataChanged() {
         if (!_helper) _helper = std::make_unique<PagedListRendererHelper>(_pageContent);
         render(*_shown);
     }
-    _pageContent->setY(0);
+    _scroller->scrollToTop();
     invalidateDisplayList();
 }
 
@@ -51,7 +55,7 @@ void PagedListContentRenderer::render(const PagedListVO& page) {
 
 void PagedListContentRenderer::updateDisplayList(double width, double height) {
     ItemRenderer::updateDisplayList(width, height);
-    _pageContent->setLayoutSize(width, height);
+    _scroller->setLayoutSize(width, height);
     auto& backdrop = _backdrop->graphics();
     backdrop.clear();
     backdrop.beginGradientFill(platform::GradientType::Radial, {0xFFFFFF, 0x9FA8B3}, {1, 1}, {0, 255},

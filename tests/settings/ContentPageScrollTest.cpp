@@ -1,4 +1,6 @@
-// A help page longer than the view scrolls under its title; a new page starts at its top.
+// A content page longer than the view scrolls; a new page starts at its top, the page shown keeps its
+// position. Both page renderers: the help pages' and the check-up pages'.
+#include "components/pagedList/renderers/PagedListContentRenderer.hpp"
 #include "renderers/HelpPageContentRenderer.hpp"
 
 #include "ScreensFixture.hpp"
@@ -22,10 +24,11 @@ PagedListRecord pageOf(int paragraphs) {
     return std::make_shared<const PagedListVO>(platform::XmlDocument::parse(markup)->root());
 }
 
-TEST(HelpPageScroll, ALongPageScrollsUnderItsTitleAndANewPageStartsAtTheTop) {
+template <class Renderer>
+void checkScrolling() {
     ScreensFixture app;
     auto root = platform::DisplayRoot::of(app.runtime.stage());
-    auto renderer = std::make_shared<HelpPageContentRenderer>();
+    auto renderer = std::make_shared<Renderer>();
     renderer->setWidth(320);
     renderer->setHeight(300);
     root->addChild(renderer);
@@ -33,7 +36,6 @@ TEST(HelpPageScroll, ALongPageScrollsUnderItsTitleAndANewPageStartsAtTheTop) {
     const auto longPage = pageOf(20);
     renderer->setData(std::any(longPage), 0);
     platform::UIComponent::validateNow();
-    EXPECT_EQ(renderer->pageTitle()->text(), "Title");
     auto& scroller = *renderer->scroller();
     ASSERT_GT(scroller.maxVerticalScrollPosition(), 0);
     EXPECT_LE(scroller.y() + scroller.layoutHeight(), 300);
@@ -44,6 +46,14 @@ TEST(HelpPageScroll, ALongPageScrollsUnderItsTitleAndANewPageStartsAtTheTop) {
     renderer->setData(std::any(pageOf(20)), 1);
     EXPECT_EQ(scroller.verticalScrollPosition(), 0);
     root->removeChild(*renderer);
+}
+
+TEST(ContentPageScroll, AHelpPageScrollsUnderItsTitle) {
+    checkScrolling<HelpPageContentRenderer>();
+}
+
+TEST(ContentPageScroll, ACheckUpPageScrollsOverItsBackground) {
+    checkScrolling<PagedListContentRenderer>();
 }
 
 }  // namespace
