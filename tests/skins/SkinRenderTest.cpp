@@ -1,9 +1,12 @@
 #include "../views/ViewTestSupport.hpp"
 #include "support/QtTestApplication.hpp"
 
+#include "controlskins/EmailButtonSkin.hpp"
+#include "controlskins/FacebookButtonSkin.hpp"
 #include "controlskins/RestingButtonSkin.hpp"
 #include "controlskins/TabbedViewNavigatorTabBarSkin.hpp"
 #include "controlskins/ToggleSwitchSkin.hpp"
+#include "controlskins/TwitterButtonSkin.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/TabBar.hpp"
@@ -12,6 +15,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace platform;
 
@@ -74,4 +78,24 @@ TEST_F(SkinRender, TheTabBarAndAChoiceButtonDrawTheirPictures) {
     EXPECT_TRUE(near(image.getPixel32(190, 45), 0x404040));  // plain chrome in the lower part of the bar
     EXPECT_TRUE(near(image.getPixel32(190, 10), 0x585858));  // lighter upper part
     EXPECT_FALSE(near(image.getPixel32(40, 60 + 35), 0x000000, 30));  // the resting card
+}
+
+TEST_F(SkinRender, EachShareButtonShowsAWhiteGlyphOnItsColouredSquare) {
+    struct Case {
+        std::function<std::shared_ptr<Skin>()> skin;
+        uint32_t color;
+        int glyphX, glyphY;  // a point on the glyph's stroke, at the 36-pixel size
+    };
+    runtime.stage().setDpi(320);
+    for (const Case& c : {Case{[] { return std::make_shared<EmailButtonSkin>(); }, 0x8A8A8A, 18, 25},
+                          Case{[] { return std::make_shared<TwitterButtonSkin>(); }, 0x2AA9E0, 15, 18},
+                          Case{[] { return std::make_shared<FacebookButtonSkin>(); }, 0x3B5998, 16, 24}}) {
+        auto button = std::make_shared<Button>();
+        button->setSkin(c.skin());
+        place(button);
+        const BitmapData image = draw(36, 36);
+        EXPECT_TRUE(near(image.getPixel32(c.glyphX, c.glyphY), 0xFFFFFF, 40)) << std::hex << image.getPixel32(c.glyphX, c.glyphY);
+        EXPECT_TRUE(near(image.getPixel32(6, 26), c.color, 40)) << std::hex << image.getPixel32(6, 26);
+        root->removeChildren();
+    }
 }
