@@ -15,6 +15,7 @@
 #include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/ButtonBarButtonSkin.hpp"
 #include "platform/views/ColorAdjust.hpp"
+#include "platform/views/DrawnPicture.hpp"
 #include "platform/views/HSlider.hpp"
 #include "platform/views/TabBar.hpp"
 #include "platform/views/ToggleSwitch.hpp"
@@ -303,6 +304,24 @@ TEST_F(ControlSkins, TheTransparentActionButtonColoursItsIconAndLabelWhilePresse
     root->pointerDown(10, 110);
     UIComponent::validateNow();
     EXPECT_EQ(static_cast<ButtonSkinBase&>(*plain->skin()).labelDisplay()->getStyleColor("color"), 0x00FF00u);
+}
+
+TEST_F(ControlSkins, ADrawnIconSitsInsideTheActionButtonsPaddingsAtItsNaturalSize) {
+    auto button = std::make_shared<Button>();
+    button->setSkin(std::make_shared<FlatTransparentActionButtonSkin>());
+    button->setIcon(ImageSource::single([] {
+        return std::make_shared<DrawnPicture>(20, 20, [](Graphics& g, double w, double h) { g.fillRect(0, 0, w, h, 0xFF0000); });
+    }));
+    place(button);
+    const Image& icon = *static_cast<ButtonSkinBase&>(*button->skin()).iconDisplay();
+    EXPECT_EQ(icon.preferredWidth(), 20);
+    const Rectangle drawn = icon.content()->getBounds(button.get());
+    EXPECT_DOUBLE_EQ(drawn.x, 10);  // inside the paddings, not past the button's edge
+    EXPECT_NEAR(drawn.y, (button->layoutHeight() - 20) / 2, 0.5);  // centred, on whole pixels
+    EXPECT_DOUBLE_EQ(drawn.width, 20);
+    EXPECT_DOUBLE_EQ(drawn.height, 20);
+    // Sized, not scaled, so that its lines keep their width.
+    EXPECT_EQ(icon.content()->scaleX(), 1);
 }
 
 TEST_F(ControlSkins, TheActionBarHasNoShadowAndTheFrameworksMeasuredSize) {
