@@ -24,6 +24,7 @@
 #include "platform/views/Label.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/ViewEvents.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
 
 namespace {
 
@@ -43,9 +44,10 @@ std::shared_ptr<platform::Label> label(double fontSize, bool bold = false) {
     return text;
 }
 
-std::shared_ptr<platform::Button> button(const std::string& text) {
+std::shared_ptr<platform::Button> button(const std::string& text, const std::string& styleName = "") {
     auto made = std::make_shared<platform::Button>();
     made->setLabel(text);
+    if (!styleName.empty()) made->setStyleName(styleName);
     return made;
 }
 
@@ -105,9 +107,9 @@ void CheckUpView::createChildren() {
     auto shareRow = std::make_shared<platform::Group>(platform::Group::Layout::Horizontal);
     shareRow->gap = 15;
     _shareRow = column->addElement(shareRow);
-    _facebookBtn = shareRow->addElement(button("Facebook"));
-    _twitterBtn = shareRow->addElement(button("Twitter"));
-    _mailBtn = shareRow->addElement(button("E-mail"));
+    _facebookBtn = shareRow->addElement(button("", ApplicationStyleSheet::FACEBOOK_BUTTON));
+    _twitterBtn = shareRow->addElement(button("", ApplicationStyleSheet::TWITTER_BUTTON));
+    _mailBtn = shareRow->addElement(button("", ApplicationStyleSheet::EMAIL_BUTTON));
 
     _noValueMainLabel = column->addElement(label(18, true));
     _noValueSecondLabel = column->addElement(label(16));

@@ -56,6 +56,12 @@ TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
     // 40 to 54 excellent, 81 to 90 very poor; a man of 30.
     EXPECT_TRUE(near(picture, origin.x + 3 * unit, middle - 8, 0x33B5E5));
     EXPECT_TRUE(near(picture, origin.x + 47 * unit, middle - 8, 0xCC0000));
+    // The share buttons are pictures: the Twitter one's blue square, its white glyph, and no text.
+    const auto& twitter = *view->twitterButton();
+    EXPECT_TRUE(twitter.label().empty());
+    const auto square = twitter.localToGlobal({6, 26}), stroke = twitter.localToGlobal({15, 18});
+    EXPECT_TRUE(near(picture, square.x, square.y, 0x2AA9E0, 40));
+    EXPECT_TRUE(near(picture, stroke.x, stroke.y, 0xFFFFFF, 40));
 }
 
 }  // namespace
