@@ -33,6 +33,7 @@ public:
     const PagedListRecords& resultPagesList() const { return _resultPagesList; }
     const std::shared_ptr<PagedList>& pageList() const { return _pageList; }
     const std::shared_ptr<platform::Label>& pulseValueLabel() const { return _pulseValueLabel; }
+    const std::shared_ptr<platform::Label>& pulseUnitLabel() const { return _pulseUnitLabel; }
     const std::shared_ptr<platform::Button>& restingButton() const { return _restingButton; }
     const std::shared_ptr<platform::Button>& trainingButton() const { return _trainingButton; }
     const std::shared_ptr<platform::Button>& saveButton() const { return _saveButton; }

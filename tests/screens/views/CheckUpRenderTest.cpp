@@ -7,6 +7,7 @@
 #include "helpers/HRLinearGauge.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/Button.hpp"
+#include "platform/views/Label.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/QtTestApplication.hpp"
 
@@ -38,6 +39,9 @@ protected:
         app.setProfile(30, 0);
         showTabs(Tabs::CHECKUP, [] { return std::make_shared<CheckUpView>(); });
     }
+
+    // Text measured with the fonts it is painted in, as in the application's window.
+    platform::QtRasterizer rasterizer;
 };
 
 TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
@@ -62,6 +66,33 @@ TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
     const auto square = twitter.localToGlobal({6, 26}), stroke = twitter.localToGlobal({15, 18});
     EXPECT_TRUE(near(picture, square.x, square.y, 0x2AA9E0, 40));
     EXPECT_TRUE(near(picture, stroke.x, stroke.y, 0xFFFFFF, 40));
+}
+
+TEST_F(CheckUpRenderTest, TheUnitBesideTheValueIsPaintedWhole) {
+    auto& model = ApplicationGlobalModel::getInstance();
+    model.setLastMeasureValue(62);
+    model.setLastMeasureType(-1);
+    const auto view = open<CheckUpView>(Tabs::CHECKUP);
+    tap(*view->restingButton());
+    app.runtime.advance(3500);
+    settle();
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+    const auto& unit = *view->pulseUnitLabel();
+    ASSERT_EQ(unit.displayedText(), "bpm");
+    const auto corner = unit.localToGlobal({0, 0});
+    const int left = static_cast<int>(corner.x), right = static_cast<int>(corner.x + unit.layoutWidth());
+    const auto inked = [&](int x) {
+        for (int y = static_cast<int>(corner.y); y < static_cast<int>(corner.y + unit.layoutHeight()); ++y)
+            if ((picture.pixel(x, y) & 0xFF) > 0x80) return true;
+        return false;
+    };
+    int lastInk = left;
+    for (int x = left; x < right; ++x)
+        if (inked(x)) lastInk = x;
+    // The last letter ends before the box does: had the box been measured narrower than the
+    // painted text, the letter would run into its edge and be cut there.
+    EXPECT_GT(lastInk, left + static_cast<int>(unit.layoutWidth() / 2));
+    EXPECT_LT(lastInk, right - 1);
 }
 
 }  // namespace
