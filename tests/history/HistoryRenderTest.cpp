@@ -38,6 +38,9 @@ protected:
         app.setProfile(30, GendersEnum::MALE);
     }
     QImage paint() { return platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222); }
+
+    // Text measured with the fonts it is painted in, as in the application's window.
+    platform::QtRasterizer rasterizer;
 };
 
 TEST_F(HistoryRenderTest, RowsOnTheirBackgroundAndTheDetailGaugeInTheRestingColours) {

@@ -23,6 +23,8 @@ using testing_support::pixelIs;
 
 TEST(SettingsRender, TheSelectedGenderTheStoreIconAndTheChooserOverTheDimmedContent) {
     testing_support::ensureQtApplication();
+    // Text measured with the fonts it is painted in, as in the application's window.
+    platform::QtRasterizer rasterizer;
     ScreensFixture app;
     ApplicationStyleSheet::apply();
     auto root = platform::DisplayRoot::of(app.runtime.stage());
