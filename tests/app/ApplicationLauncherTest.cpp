@@ -3,6 +3,7 @@
 // their tabs, a measure routed to the Check-up tab, the back key, and the tour of the tabs that a
 // screenshot run takes.
 #include "ApplicationLauncher.hpp"
+#include "support/SettleDatabase.hpp"
 #include "ConsoleStartButton.hpp"
 #include "TabTour.hpp"
 
@@ -93,15 +94,10 @@ protected:
 
     // The loop and the database worker, until neither has anything left to do.
     void settle() {
-        auto& runner = SQLService::getInstance().runner();
-        for (;;) {
-            runner.waitUntilIdle();
-            const auto served = runner.requestsServed();
+        testing_support::settleDatabase(SQLService::getInstance().runner(), [this] {
             runtime.runUntilIdle();
             platform::UIComponent::validateNow();
-            runner.waitUntilIdle();
-            if (runner.requestsServed() == served) return;
-        }
+        });
     }
     // Moves time forward in steps of 50 ms until the condition holds or the time is spent.
     bool runUntil(const std::function<bool()>& condition, uint64_t limitMs = 60000) {

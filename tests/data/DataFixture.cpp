@@ -1,4 +1,5 @@
 #include "DataFixture.hpp"
+#include "support/SettleDatabase.hpp"
 
 #include "events/ApplicationDataEvent.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
@@ -42,14 +43,7 @@ DataFixture::~DataFixture() {
 }
 
 void DataFixture::settle() {
-    auto& runner = SQLService::getInstance().runner();
-    for (;;) {
-        runner.waitUntilIdle();
-        const auto served = runner.requestsServed();
-        runtime.runUntilIdle();
-        runner.waitUntilIdle();
-        if (runner.requestsServed() == served) return;
-    }
+    testing_support::settleDatabase(SQLService::getInstance().runner(), [this] { runtime.runUntilIdle(); });
 }
 
 void DataFixture::forgetModels() {

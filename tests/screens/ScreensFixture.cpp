@@ -1,4 +1,5 @@
 #include "ScreensFixture.hpp"
+#include "support/SettleDatabase.hpp"
 
 #include "database/Database.hpp"
 #include "framework/appconfig/AppConfig.hpp"
@@ -70,14 +71,7 @@ ScreensFixture::~ScreensFixture() {
 }
 
 void ScreensFixture::settle() {
-    auto& runner = SQLService::getInstance().runner();
-    for (;;) {
-        runner.waitUntilIdle();
-        const auto served = runner.requestsServed();
-        runtime.runUntilIdle();
-        runner.waitUntilIdle();
-        if (runner.requestsServed() == served) return;
-    }
+    testing_support::settleDatabase(SQLService::getInstance().runner(), [this] { runtime.runUntilIdle(); });
 }
 
 void ScreensFixture::setProfile(int age, int gender, bool maxFromProfile, int fixedMax, bool restFromMeasures,

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "SqliteFile.hpp"
+#include "support/SettleDatabase.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/sql/SqlStatementRunner.hpp"
 #include "support/TempDir.hpp"
@@ -24,13 +25,7 @@ protected:
     SqlStatementRunnerTest() : file(folder.path() / "test.db"), runner(file) {}
 
     void settle() {
-        for (;;) {
-            runner.waitUntilIdle();
-            const auto served = runner.requestsServed();
-            loop.runUntilIdle();
-            runner.waitUntilIdle();
-            if (runner.requestsServed() == served) return;
-        }
+        testing_support::settleDatabase(runner, [this] { loop.runUntilIdle(); });
     }
 
     // Runs a batch to its end and gives its error text, or "done".
