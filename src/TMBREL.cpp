@@ -75,6 +75,7 @@ TMBREL::~TMBREL() {
     Bus::removeEventListener(ConsoleEvent::FAIL_HELP_CALL, this, &TMBREL::onFailCallHelp);
     Bus::removeEventListener(ConsoleEvent::FAIL_RETRY_CALL, this, &TMBREL::onFailCallRetry);
     stopListeningToDatabase();
+    if (_userModel) _userModel->setMeasureSavedHandler({});
     Bus::removeEventListener(ApplicationDataEvent::SETTINGSMODEL_LOADED, this, &TMBREL::onNewDBSettingsModelLoaded);
     Bus::removeEventListener(ApplicationDataEvent::SETTINGSMODEL_LOADED, this, &TMBREL::onSettingsModelLoaded);
     Bus::removeEventListener(ApplicationDataEvent::VERSION_UPDATED, this, &TMBREL::onVersionUpdated);
@@ -100,6 +101,9 @@ void TMBREL::ApplicationCreationCompleteHandler() {
     _applicationGlobalModel = &ApplicationGlobalModel::getInstance();
     _settingsModel = &SettingsModel::getInstance();
     _userModel = &UserModel::getInstance();
+    // Before any screen can save: the flag holds from the moment the insert is stored, whichever
+    // screen still waits for it.
+    _userModel->setMeasureSavedHandler([] { ApplicationGlobalModel::getInstance().setIsLastMeasureSaved(true); });
     auto& lifeCycle = LifeCycle::current();
     lifeCycle.addEventListener(LifeCycle::EXITING, this, &TMBREL::applicationExitHandler);
     lifeCycle.addEventListener(LifeCycle::DEACTIVATE, this, &TMBREL::onDeactivate);

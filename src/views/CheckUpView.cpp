@@ -253,8 +253,12 @@ void CheckUpView::chooseType(int type, const std::string& analyticsEvent) {
 
 void CheckUpView::BtnSaveClick() {
     auto& model = ApplicationGlobalModel::getInstance();
-    // A save confirmed after a pop-up closed meanwhile must not be stored twice.
-    if (model.isLastMeasureSaved() || _waitingForTheSave) return;
+    if (_waitingForTheSave) return;
+    // Stored after a pop-up closed meanwhile and brought the button back: never twice.
+    if (model.isLastMeasureSaved()) {
+        setCurrentState(WITHOUT_BTN);
+        return;
+    }
     UserModel::getInstance().addPulseMeasure(model.lastMeasureType(), model.lastMeasureValue());
     setCurrentState(WITHOUT_BTN);
     _waitingForTheSave = true;
@@ -270,7 +274,6 @@ void CheckUpView::stopListeningToTheSave() {
 
 void CheckUpView::onSaveSucceed(const platform::Event&) {
     stopListeningToTheSave();
-    ApplicationGlobalModel::getInstance().setIsLastMeasureSaved(true);
     if (const auto& tabs = ApplicationGlobalModel::getInstance().mainTabbedViewNavigator())
         tabs->setSelectedIndex(ApplicationTabbedViewIndexEnum::HISTORY);
 }

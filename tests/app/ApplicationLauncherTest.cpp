@@ -14,7 +14,9 @@
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleStatesEnum.hpp"
+#include "framework/gui/message/Message.hpp"
 #include "framework/gui/messagepopup/MessagePopUp.hpp"
+#include "framework/gui/messagequeuebox/MessageTypesEnum.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/CheckUpPagesModel.hpp"
@@ -33,6 +35,7 @@
 #include "platform/services/VirtualLifeCycle.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/storage/StorageDirectory.hpp"
+#include "platform/views/Button.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/UIComponent.hpp"
@@ -124,6 +127,18 @@ protected:
                                                      [&ended](const platform::Event&) { ended = true; });
         return runUntil([&ended] { return ended; });
     }
+    // A finger's tap where the component stands, without running the loop.
+    void tap(const platform::UIComponent& component) {
+        platform::UIComponent::validateNow();
+        const auto centre = component.localToGlobal({component.layoutWidth() / 2, component.layoutHeight() / 2});
+        root->pointerDown(centre.x, centre.y);
+        root->pointerUp(centre.x, centre.y);
+    }
+    std::shared_ptr<CheckUpView> checkUpAfterAMeasure() {
+        startUntilTabsShown();
+        if (!measure() || tabs().selectedIndex() != Tabs::CHECKUP) return nullptr;
+        return std::dynamic_pointer_cast<CheckUpView>(tabs().activeView());
+    }
 
     platform::VirtualRuntime runtime;
     testing_support::TempDir storage;
@@ -205,6 +220,25 @@ TEST_F(ApplicationLauncherTest, TheTourEndsWhenTheTabsNeverShow) {
     tour.start();
     ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }, TabTour::START_LIMIT_MS + TabTour::DWELL_MS));
     EXPECT_FALSE(*ended);
+}
+
+TEST_F(ApplicationLauncherTest, AnAlertClosedWhileTheSaveRunsNeverStoresTheMeasureTwice) {
+    const auto checkUp = checkUpAfterAMeasure();
+    ASSERT_TRUE(checkUp);
+    tap(*checkUp->restingButton());
+    settle();
+    MessagePopUp::display(std::make_shared<Message>("unrelated", "Some warning", MessageTypesEnum::WARNING));
+    ASSERT_EQ(alert.open().size(), 1u);
+
+    tap(*checkUp->saveButton());
+    alert.closeTop();  // before the database has answered: the Save button comes back
+    EXPECT_EQ(checkUp->currentState(), "with_btn");
+    settle();
+    EXPECT_TRUE(ApplicationGlobalModel::getInstance().isLastMeasureSaved());
+    tap(*checkUp->saveButton());
+    settle();
+    EXPECT_EQ(UserModel::getInstance().userPulseMeasureList()->source().size(), 1u);
+    EXPECT_EQ(checkUp->currentState(), "without_btn");
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ ScreensFixture::ScreensFixture(const std::string& language) {
     EXPECT_TRUE(SensorAppConfig::isSetUp()) << ::testing::PrintToString(popUps.shownBodies());
     Database("v1.4.1").createDatabase();  // in the shipped environment: no demonstration measures
     settle();
+    // As the application does where it sets up the global model.
+    UserModel::getInstance().setMeasureSavedHandler([] { ApplicationGlobalModel::getInstance().setIsLastMeasureSaved(true); });
     UserModel::getInstance().Load(1);
     settle();
     // The technical texts of the errors, rather than the standard ones of the shipped environment.
