@@ -5,17 +5,23 @@
 #include "components/pagedList/PagedList.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "framework/gui/linearGauge/LinearGauge.hpp"
+#include "framework/gui/messagepopup/MessagePopUpEvent.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "helpers/HRLinearGauge.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "navigators/TabbedView.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/services/RecordingAnalytics.hpp"
+#include "platform/sql/SqlStatementRunner.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/ViewNavigator.hpp"
+#include "services/SQLService.hpp"
+
+#include <sqlite3.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,6 +82,34 @@ TEST_F(CheckUpViewTest, ARestingAnswerShowsTheCategoryPagesAndSavingGoesToTheHis
     ASSERT_EQ(UserModel::getInstance().userPulseMeasureList()->view().size(), 1u);
     open();
     EXPECT_EQ(view->currentState(), "without_btn");
+}
+
+// The disk refuses the first insert: its error is shown, closing it brings Save back, and the second
+// Save stores the measure once.
+TEST_F(CheckUpViewTest, ASaveThatFailsIsOfferedAgainAndTheNextSaveStoresTheMeasureOnce) {
+    app.setProfile(30, 0);
+    measured(62);
+    const auto view = open();
+    tap(*view->restingButton());
+    int inserts = 0;
+    SQLService::getInstance().runner().setFaultInjector([&inserts](const platform::SqlStatement& statement) {
+        if (statement.text.view() != UserModel::INSERT_PULSEMEASURE_SQL.view() || inserts++ > 0)
+            return std::optional<platform::SqlError>();
+        return std::optional<platform::SqlError>(platform::SqlError("database or disk is full", SQLITE_FULL));
+    });
+    tap(*view->saveButton());
+    ASSERT_THAT(app.popUps.shownBodies(), ::testing::ElementsAre(::testing::HasSubstr("InsertPulseMeasure error")));
+    EXPECT_EQ(view->currentState(), "without_btn");
+    EXPECT_FALSE(ApplicationGlobalModel::getInstance().isLastMeasureSaved());
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::CHECKUP);
+
+    ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::CLOSE));
+    EXPECT_EQ(view->currentState(), "with_btn");
+    tap(*view->saveButton());
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::HISTORY);
+    ASSERT_EQ(UserModel::getInstance().userPulseMeasureList()->source().size(), 1u);
+    EXPECT_EQ(UserModel::getInstance().userPulseMeasureList()->source()[0]->HRValue, 62);
+    EXPECT_EQ(inserts, 2);
 }
 
 TEST_F(CheckUpViewTest, ATrainingAnswerTurnsToThePageOfTheZone) {
