@@ -120,6 +120,20 @@ TEST_F(ViralManagerTest, TweetsAndMailsWhenAvailable) {
     EXPECT_THAT(alert.shown(), IsEmpty());
 }
 
+// A build deployed without a valid identifier has its identifier empty: Facebook is off, the rest works.
+TEST_F(ViralManagerTest, WithoutAFacebookIdentifierOnlyFacebookIsOff) {
+    ViralManager viral("", pictureServer);
+    viral.loginFacebook();
+    viral.postWallFacebook("post");
+    viral.fbInviteFriends();
+    sharing.emitOutcome(SocialSharing::FB_LOGGED_IN);
+    EXPECT_THAT(sharing.calls(), IsEmpty());
+    EXPECT_EQ(viral.tempMessage(), "");
+
+    viral.postTwitter("tweet text");
+    EXPECT_THAT(sharing.calls(), ElementsAre("tweet tweet text"));
+}
+
 struct Unavailable {
     const char* name;
     bool supported;

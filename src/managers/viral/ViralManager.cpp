@@ -12,7 +12,11 @@ ViralManager::ViralManager(const std::string& facebookAppId, const std::string& 
       _sharePictureUrl(sharePictureServer + SHARE_PICTURE_PATH) {
     if (!SocialSharing::hasCurrent() || !SocialSharing::current().isSupported()) return;
     auto& service = SocialSharing::current();
-    service.initFacebook(facebookAppId, "");
+    // Without an identifier this build has no Facebook application: that part stays off.
+    if (!facebookAppId.empty()) {
+        service.initFacebook(facebookAppId, "");
+        _facebookSetUp = true;
+    }
     for (const auto& type : SocialSharing::outcomeTypes()) service.addEventListener(type, this, &ViralManager::relay);
     _serviceSubscribed = true;
 }
@@ -29,7 +33,7 @@ std::string ViralManager::socialText(const std::string& element) const { return 
 void ViralManager::relay(const platform::Event& event) { ApplicationEventDispatcher::dispatchEvent(event); }
 
 void ViralManager::loginFacebook() {
-    if (!hasService() || SocialSharing::current().isFacebookLoggedIn()) return;
+    if (!hasFacebook() || SocialSharing::current().isFacebookLoggedIn()) return;
     SocialSharing::current().loginFacebook({FACEBOOK_PERMISSION});
     // A cancelled or failed log-in drops what waits for it, so that an old post never shows up in a
     // later share.
@@ -38,7 +42,7 @@ void ViralManager::loginFacebook() {
 }
 
 void ViralManager::postWallFacebook(const std::string& message) {
-    if (!hasService()) return;
+    if (!hasFacebook()) return;
     auto& service = SocialSharing::current();
     if (!service.isFacebookLoggedIn()) {
         _tempMessage = message;
@@ -59,7 +63,7 @@ void ViralManager::onLoggedInForWallPost(const platform::Event&) {
 }
 
 void ViralManager::fbInviteFriends() {
-    if (!hasService()) return;
+    if (!hasFacebook()) return;
     auto& service = SocialSharing::current();
     if (!service.isFacebookLoggedIn()) {
         loginFacebook();

@@ -11,7 +11,8 @@
 // e-mail is not available, and relays every outcome of the service on the application bus.
 //
 // Where the machine has no sharing service, every part counts as not available: Twitter and e-mail
-// show their alerts, the Facebook operations do nothing.
+// show their alerts, the Facebook operations do nothing. Without a Facebook application identifier
+// the Facebook part alone is off: its operations do nothing.
 class ViralManager {
 public:
     static inline const std::string FACEBOOK_PERMISSION = "basic_info";
@@ -38,6 +39,7 @@ public:
 
 private:
     bool hasService() const { return _serviceSubscribed; }
+    bool hasFacebook() const { return _facebookSetUp; }
     std::string socialText(const std::string& element) const;
     void relay(const platform::Event& event);
     void onLoggedInForWallPost(const platform::Event& event);
@@ -49,4 +51,5 @@ private:
     std::string _tempMessage;
     std::string _sharePictureUrl;
     bool _serviceSubscribed = false;
+    bool _facebookSetUp = false;
 };
