@@ -8,6 +8,8 @@ namespace platform {
 // The application's storage directory, where the user's own files live. It is TEMBREL_STORAGE_DIR
 // when set, else $XDG_DATA_HOME/tembrel, else ~/.local/share/tembrel. It holds health data, so it is
 // created with mode 0700 (its missing parents with the usual mode); PlatformError when it cannot be.
+// An existing one that is open to other users is closed to them when it is this user's own, and
+// reported otherwise (a shared folder is never changed).
 class StorageDirectory {
 public:
     StorageDirectory() = delete;
