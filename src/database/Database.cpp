@@ -126,5 +126,21 @@ void Database::checkExistingFile() {
                                     std::to_string(DB_REVISION_NUMBER));
             ApplicationDataEvent::send(ApplicationDataEvent::DB_INITIALIZED);
         },
-        [](const platform::SqlError& error) { throw DatabaseError("OpenDatabase error : " + error.details()); });
+        [this](const platform::SqlError& error) { createInFileWithoutSchema(error); });
+}
+
+// A file whose schema holds nothing at all, not one table of anybody's, holds no data: what a crash
+// during the first start's creation leaves. The database is created in it; any other file stays
+// refused with the error that its check gave.
+void Database::createInFileWithoutSchema(const platform::SqlError& checkError) {
+    const std::string detail = "OpenDatabase error : " + checkError.details();
+    _service.execute(
+        {COUNT_SCHEMA_OBJECTS_SQL},
+        [this, detail](const platform::SqlResult& result) {
+            const bool empty = result.data && !result.data->rows.empty() &&
+                               result.data->rows.front().front().asInteger() == int64_t{0};
+            if (!empty) throw DatabaseError(detail);
+            createContent();
+        },
+        [detail](const platform::SqlError&) { throw DatabaseError(detail); });
 }

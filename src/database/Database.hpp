@@ -8,7 +8,8 @@
 
 class SQLService;
 
-// Creates the content of a new database file, or checks and announces the existing one.
+// Creates the content of a new database file, or checks and announces the existing one. An existing
+// file whose schema is empty (a crash during the first creation) gets the content of a new one.
 // createDatabase reports through the bus events "DB_created" and "DB_initialized" and through a
 // DatabaseError; both events come after the call has returned, so the caller may register for them
 // before or right after it.
@@ -121,6 +122,8 @@ public:
         "VALUES (:currentUserProfile, :version, :dbRevision)";
     // Whether an existing file is a whole database of this application: its settings row.
     static constexpr platform::SqlText CHECK_SETTINGS_ROW_SQL = "SELECT * FROM Settings ORDER BY id LIMIT 1";
+    // Whether a file that fails that check holds anything at all.
+    static constexpr platform::SqlText COUNT_SCHEMA_OBJECTS_SQL = "SELECT count(*) FROM sqlite_master";
 
     // The application version written into a new file is AppConfig's, read when the file is created.
     Database();
@@ -136,6 +139,7 @@ public:
 private:
     void createContent();
     void checkExistingFile();
+    void createInFileWithoutSchema(const platform::SqlError& checkError);
     void onCreationError(const platform::SqlError& error);
 
     SQLService& _service;

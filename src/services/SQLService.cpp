@@ -30,8 +30,11 @@ std::filesystem::path databaseFileInStorage() {
 SQLService& SQLService::getInstance() {
     if (!instance()) {
         auto file = databaseFileInStorage();
+        // A link at the path counts as a file, dangling or not: it is there, and it is refused.
         std::error_code error;
-        const bool exists = std::filesystem::exists(file, error) || error;
+        const auto status = std::filesystem::symlink_status(file, error);
+        if (status.type() == std::filesystem::file_type::not_found) error.clear();
+        const bool exists = std::filesystem::exists(status) || error;
         if (error) platform::Trace::error("cannot tell whether " + file.string() + " exists: " + error.message());
         instance().reset(new SQLService(std::move(file), exists));
     }

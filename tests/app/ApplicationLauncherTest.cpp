@@ -9,6 +9,7 @@
 
 #include "TMBREL.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
+#include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "extensions/FullCameraExtension.hpp"
 #include "framework/appconfig/AppConfig.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
@@ -43,6 +44,7 @@
 #include "platform/views/ViewNavigatorApplication.hpp"
 #include "services/SQLService.hpp"
 #include "support/DefaultCamera.hpp"
+#include "support/HotJournal.hpp"
 #include "support/TempDir.hpp"
 #include "views/CheckUpView.hpp"
 #include "views/HelpView.hpp"
@@ -111,6 +113,15 @@ protected:
         }
         return true;
     }
+    // Ends this start of the application and begins the next one on the same storage.
+    void restart() {
+        settle();
+        launcher.reset();
+        settle();
+        forgetEverything();
+        platform::StorageDirectory::setPath(storage.path() / "tembrel");
+        launcher = std::make_unique<ApplicationLauncher>(runtime.stage(), testSettings);
+    }
     void startUntilTabsShown() {
         launcher->start();
         ASSERT_TRUE(runUntil([this] { return launcher->tabsShown(); }));
@@ -173,6 +184,28 @@ TEST_F(ApplicationLauncherTest, OpensOnTheMeasureTabAfterTheSplashFromAnEmptySto
         const auto console = launcher->measureConsole();
         return console && console->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE;
     }));
+}
+
+// A save cut short by a kill or a power cut leaves the file changed and its journal hot: the next
+// start rolls it back and goes on with every measure stored before.
+TEST_F(ApplicationLauncherTest, TheNextStartRecoversASaveThatWasCutShort) {
+    startUntilTabsShown();
+    UserModel::getInstance().addPulseMeasure(HRTypeEnum::RESTING, 61);
+    UserModel::getInstance().addPulseMeasure(HRTypeEnum::TRAINING, 142);
+    settle();
+    restart();
+    testing_support::leaveHotJournal(
+        storage.path() / "tembrel" / SQLService::DATABASE_FILE_NAME,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO Pulse_measure (timestamp, HRValue, user_profile_id, comment) "
+        "SELECT 0, 199, 1, hex(randomblob(60)) FROM n");
+
+    ASSERT_NO_FATAL_FAILURE(startUntilTabsShown());
+    std::vector<int> values;
+    for (const auto& measure : UserModel::getInstance().userPulseMeasureList()->source())
+        values.push_back(measure->HRValue);
+    EXPECT_THAT(values, ::testing::UnorderedElementsAre(61, 142));
+    EXPECT_FALSE(std::filesystem::exists(storage.path() / "tembrel" / "TmbrelDatabase.db-journal"));
 }
 
 TEST_F(ApplicationLauncherTest, EachTabHoldsItsScreen) {

@@ -51,16 +51,30 @@ SqlValue columnValue(sqlite3_stmt* statement, int index) {
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
     // SQLite reads an empty name as a private temporary database: nothing would be kept.
     if (file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
-    const int flags = SQLITE_OPEN_NOMUTEX |
-                      (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A reading connection is opened for writing too, kept from writing by query_only: a write cut
+    // short by a kill leaves a hot journal, and only a connection that may write rolls it back. A
+    // link at the path is never followed, so the file cannot be redirected out of its folder.
+    const int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READWRITE |
+                      (mode == Mode::ReadOnly ? 0 : SQLITE_OPEN_CREATE);
     const int code = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
     if (code != SQLITE_OK) {
-        const std::string details = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
+        const int extended = _db ? sqlite3_extended_errcode(_db) : code;
+        const std::string details = extended == SQLITE_CANTOPEN_SYMLINK
+                                        ? "the database path " + file.string() + " is a symbolic link"
+                                        : (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
         sqlite3_close_v2(_db);
-        throw SqlError(details, code);
+        throw SqlError(details, extended);
     }
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, busyTimeoutMs);
+    if (mode == Mode::ReadOnly) {
+        try {
+            execute("PRAGMA query_only = ON");
+        } catch (const SqlError&) {
+            sqlite3_close_v2(_db);
+            throw;
+        }
+    }
 }
 
 SqlConnection::~SqlConnection() {

@@ -18,7 +18,8 @@ class SqlConnection {
 public:
     enum class Mode { ReadOnly, ReadWrite };
 
-    // ReadWrite creates a missing file; ReadOnly fails on one.
+    // ReadWrite creates a missing file; ReadOnly fails on one and refuses every change to the data
+    // (it still rolls back what a write cut short left in the file). Both refuse a symbolic link.
     SqlConnection(const std::filesystem::path& file, Mode mode);
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;

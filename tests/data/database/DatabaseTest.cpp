@@ -17,6 +17,7 @@
 #include "platform/storage/StorageDirectory.hpp"
 #include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
+#include "support/HotJournal.hpp"
 
 namespace data_tests {
 namespace {
@@ -123,7 +124,8 @@ TEST_F(DatabaseTest, UnusableExistingFileIsReportedAndKept) {
         std::string detail;
     };
     const Case cases[] = {
-        {"empty", "", "", "OpenDatabase error : no such table: Settings"},
+        {"another application's", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')", "",
+         "OpenDatabase error : no such table: Settings"},
         {"foreign", "",
          "not a database at all, but long enough to be read as one............................"
          "...............................................................................",
@@ -154,6 +156,45 @@ TEST_F(DatabaseTest, UnusableExistingFileIsReportedAndKept) {
         EXPECT_EQ(errorsShown().back(), databaseErrorText(testCase.detail)) << testCase.name;
         EXPECT_TRUE(fileBytes(databaseFile()) == before) << testCase.name;
     }
+}
+
+// A file with an empty schema holds no data (a crash during the first creation leaves one): the
+// database is created in it, as in a new file.
+TEST_F(DatabaseTest, FileWithoutAnySchemaGetsTheNewContent) {
+    const std::string creationCutShort =
+        std::string(Database::CREATE_TABLE_USER_PROFILE_SQL.view()) + "; " +
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO User_profile (dateOfBirth, nortessaId, nortessaKey) SELECT 0, 0, hex(randomblob(60)) FROM n";
+    for (const std::string name : {"zero bytes", "empty schema", "first creation cut short"}) {
+        restart();
+        std::filesystem::remove_all(databaseFile().parent_path());
+        storage.write("tembrel/TmbrelDatabase.db", "");
+        if (name == "empty schema") SqliteFile(databaseFile()).exec("PRAGMA user_version = 7");
+        if (name == "first creation cut short") testing_support::leaveHotJournal(databaseFile(), creationCutShort);
+        restart();
+        clearNotices();
+
+        create();
+        EXPECT_THAT(notices(), ElementsAre("DB_created")) << name;
+        EXPECT_THAT(errorsShown(), IsEmpty()) << name;
+        SqliteFile file(databaseFile());
+        EXPECT_EQ(file.value("SELECT count(*) FROM User_profile"), "1") << name;
+        EXPECT_EQ(file.value("SELECT count(*) FROM Settings"), "1") << name;
+    }
+}
+
+// A link at the database path is reported, never followed: nothing is created at its target.
+TEST_F(DatabaseTest, LinkAtTheDatabasePathIsRefused) {
+    const auto target = storage.path() / "outside.db";
+    std::filesystem::create_directories(databaseFile().parent_path());
+    std::filesystem::create_symlink(target, databaseFile());
+    restart();
+    create();
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(errorsShown(), ElementsAre(databaseErrorText("OpenDatabase error : the database path " +
+                                                             databaseFile().string() + " is a symbolic link")));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(std::filesystem::is_symlink(databaseFile()));
 }
 
 TEST_F(DatabaseTest, FailedCreationLeavesNoFileAndNoNotice) {

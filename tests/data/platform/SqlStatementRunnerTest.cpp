@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "SqliteFile.hpp"
+#include "support/HotJournal.hpp"
 #include "support/SettleDatabase.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/sql/SqlStatementRunner.hpp"
@@ -67,6 +68,60 @@ TEST_F(SqlStatementRunnerTest, QueryOnAMissingFileFailsWithTheEnginesText) {
     settle();
     EXPECT_EQ(failure, "unable to open database file");
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A write cut short by a kill leaves the file changed and its journal hot; the first query rolls it
+// back and sees every committed row. Queries themselves still change nothing.
+TEST_F(SqlStatementRunnerTest, QueriesRecoverAWriteCutShortButChangeNothing) {
+    createTable();
+    ASSERT_EQ(runBatch({{"INSERT INTO item (name) VALUES ('kept')"}}), "done");
+    runner.close({});
+    settle();
+    testing_support::leaveHotJournal(file,
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                     "INSERT INTO item (name) SELECT hex(randomblob(60)) FROM n");
+
+    std::optional<SqlResult> found;
+    runner.query({"SELECT name FROM item"}, [&](const SqlResult& result) { found = result; },
+                 [](const SqlError& error) { ADD_FAILURE() << error.details(); });
+    settle();
+    ASSERT_TRUE(found && found->data);
+    ASSERT_EQ(found->data->rows.size(), 1u);
+    EXPECT_EQ(found->data->rows[0][0], platform::SqlValue("kept"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal"));
+
+    std::string failure;
+    runner.query({"INSERT INTO item (name) VALUES ('sneaked in')"}, {},
+                 [&](const SqlError& error) { failure = error.details(); });
+    settle();
+    EXPECT_EQ(failure, "attempt to write a readonly database");
+    EXPECT_EQ(count(), 1);
+}
+
+// A link at the path, dangling or to a database elsewhere, is refused by queries and batches alike
+// and never followed: nothing is created or changed at its target.
+TEST_F(SqlStatementRunnerTest, LinkAtThePathIsRefusedAndNeverFollowed) {
+    const auto elsewhere = folder.path() / "elsewhere.db";
+    const std::string refusal = "the database path " + file.string() + " is a symbolic link";
+    for (const bool targetExists : {false, true}) {
+        std::filesystem::remove(elsewhere);
+        if (targetExists) SqliteFile(elsewhere).exec("CREATE TABLE item (name TEXT)");
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(elsewhere, file);
+        SqlStatementRunner linked(file);
+
+        std::string queryFailure, batchFailure;
+        linked.query({"SELECT * FROM item"}, {}, [&](const SqlError& error) { queryFailure = error.details(); });
+        linked.batch({{"CREATE TABLE other (x INTEGER)"}}, {},
+                     [&](const SqlError& error) { batchFailure = error.details(); });
+        testing_support::settleDatabase(linked, [this] { loop.runUntilIdle(); });
+        EXPECT_EQ(queryFailure, refusal) << targetExists;
+        EXPECT_EQ(batchFailure, refusal) << targetExists;
+        EXPECT_EQ(std::filesystem::exists(elsewhere), targetExists);
+        if (targetExists) {
+            EXPECT_EQ(SqliteFile(elsewhere).value("SELECT count(*) FROM sqlite_master"), "1");
+        }
+    }
 }
 
 TEST_F(SqlStatementRunnerTest, BindsNamedParametersAndReadsRowsByColumn) {
