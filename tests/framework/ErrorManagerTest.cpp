@@ -1,11 +1,19 @@
 #include "framework/errormanager/ErrorEnvironment.hpp"
 #include "framework/errormanager/ErrorManager.hpp"
+#include "framework/gui/graphs/signalgraph/SignalGraphError.hpp"
+#include "framework/gui/graphscreen/GraphScreenError.hpp"
 #include "framework/gui/message/MessageError.hpp"
 #include "framework/gui/messagepopup/MessagePopUp.hpp"
 #include "framework/gui/messagepopup/MessagePopUpError.hpp"
 #include "framework/gui/messagepopup/MessagePopUpEvent.hpp"
 #include "framework/gui/messagepopup/MessagePopUpTypesEnum.hpp"
+#include "framework/gui/messagequeuebox/MessageQueueBoxError.hpp"
+#include "framework/gui/miscalleneous/beatingheart/BeatingHeartError.hpp"
+#include "framework/gui/parameterbox/ParameterBoxError.hpp"
+#include "framework/toolbox/communication/skinloader/SkinLoaderError.hpp"
+#include "framework/toolbox/dataprocessing/DataProcessingError.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
+#include "framework/toolbox/signalprocessing/SignalProcessingError.hpp"
 #include "platform/trace/Trace.hpp"
 
 #include "support/PopUpRecorder.hpp"
@@ -39,6 +47,22 @@ TEST(ErrorManager, TechnicalTextNamesTheConcreteClassTheLabelTheIdAndTheDetail) 
 
     const SampleComponentError byDefault;
     EXPECT_EQ(byDefault.message(), "com.quarlix.sample.component::SampleComponentError: UNKNOWN ERROR ID! (error_id = -1): ");
+}
+
+// The technical text begins with the class's package path, "::" and its name, as the user reads it.
+TEST(ErrorManager, ComponentErrorsNameTheirOwnPackageAndClass) {
+    testing_support::PopUpRecorder popUps;
+    const std::pair<std::string, std::string> texts[] = {
+        {SkinLoaderError(3).message(), "com.quarlix.framework.toolbox.communication.skinloader::SkinLoaderError"},
+        {SignalProcessingError(1).message(), "com.quarlix.framework.toolbox.signalprocessing::SignalProcessingError"},
+        {DataProcessingError(1).message(), "com.quarlix.framework.toolbox.dataprocessing::DataProcessingError"},
+        {SignalGraphError(7).message(), "com.quarlix.framework.gui.graphs.signalgraph::SignalGraphError"},
+        {GraphScreenError(0).message(), "com.quarlix.framework.gui.graphscreen::GraphScreenError"},
+        {BeatingHeartError(0).message(), "com.quarlix.framework.gui.miscalleneous.beatingheart::BeatingHeartError"},
+        {MessageQueueBoxError(0).message(), "com.quarlix.framework.gui.messagequeuebox::MessageQueueBoxError"},
+        {ParameterBoxError(0).message(), "com.quarlix.framework.gui.parameterbox::ParameterBoxError"},
+    };
+    for (const auto& [text, name] : texts) EXPECT_EQ(text.substr(0, text.find(": ")), name);
 }
 
 TEST(ErrorManager, LabelsOfEveryId) {
