@@ -18,20 +18,42 @@ platform::XmlDocument packaged(const std::string& path) {
     return std::move(*document);
 }
 
-TEST(TranslationContent, EveryLanguageHasTheTextsTheScreensRead) {
+// Every text element of the document's sections, as the screens, the rate dialog and the sharing
+// read them; "fbDescriptionText" is left out, as no document holds it and the description is empty.
+TEST(TranslationContent, EveryLanguageHasEveryTextTheScreensRead) {
     const std::pair<const char*, std::vector<const char*>> read[] = {
+        {"applicationUI", {"tabBarHelp", "tabBarCheckup", "tabBarMeasure", "tabBarTimeline", "tabBarSettings", "btnSave",
+                           "btnUpdate", "btnQuit", "btnDelete", "btnHelp", "btnRetry", "btnDone", "btnCancel", "btnYes",
+                           "btnNo", "deleteConfirmationText", "NoResultDataText", "HRunit"}},
         {"rateBox", {"title", "message", "rateLabel", "declineLabel", "laterLabel"}},
-        {"historyPage", {"titleResting", "titleTraining", "dayButtonLabel", "weekButtonLabel", "monthButtonLabel",
-                         "dayGraphLabel", "weekGraphLabel", "monthGraphLabel", "adviceNoValues", "adviceDoMeasure"}},
+        {"socialContent",
+         {"restingHRMessage", "excellentHRSocialText", "veryGoodHRSocialText", "goodHRSocialText", "averageHRSocialText",
+          "highHRSocialText", "veryHighHRSocialText", "trainingHRMessage", "healthyHeartHRSocialText",
+          "fitnessHRSocialText", "aerobicHRSocialText", "anaerobicHRSocialText", "redLineHRSocialText",
+          "TembrelSocialText", "socialGooglePlayAppURL", "socialAppstoreAppURL", "fbCationText", "appShareText",
+          "emailPopUpTitleError", "emailPopUpMessageError", "twitterPopUpTitleError", "twitterPopUpMessageError"}},
+        {"historyPage",
+         {"titleResting", "titleTraining", "excellentHRLabel", "veryGoodHRLabel", "goodHRLabel", "averageHRLabel",
+          "highHRLabel", "veryHighHRLabel", "healthyHeartHRLabel", "fitnessHRLabel", "aerobicHRLabel",
+          "anaerobicHRLabel", "redLineHRLabel", "adviceNoValues", "adviceDoMeasure", "commentPromptText",
+          "dayButtonLabel", "dayGraphLabel", "weekButtonLabel", "weekGraphLabel", "monthButtonLabel", "monthGraphLabel"}},
+        {"settingsPage",
+         {"title", "dateOfBirthLabel", "dateOfBirthWarring", "genderMaleLabel", "genderFemaleLabel",
+          "beepWithPulseLabel", "minMeasureTimeLabel", "measureTime15sInfoLabel", "measureTime30sInfoLabel",
+          "HRmaxFromProfileLabel", "HRrestFromDBLabel", "maxHRLabel", "restingHRLabel", "HRunit"}},
         {"checkUpPages", {"title", "unit", "noValueMain", "noValueSecond", "HRChoiceAsk", "HRChoiceResting",
                           "HRChoiceTraining", "manKeyWord", "womanKeyWord"}},
-        {"socialContent", {"socialGooglePlayAppURL", "appShareText", "TembrelSocialText"}},
     };
     for (const auto& locale : locales) {
         const auto document = packaged("languages/Tembrel_" + locale + ".xml");
         const auto root = document.root();
+        EXPECT_EQ(root.name(), "tembrel") << locale;
         for (const auto& [section, names] : read)
-            for (const char* name : names) EXPECT_NE(root.child(section).child(name).text(), "") << locale << " " << name;
+            for (const char* name : names)
+                EXPECT_NE(root.child(section).child(name).text(), "") << locale << " " << section << " " << name;
+        for (const auto& entry : root.child("applicationLinkedButtons").children("applicationLinkedButton"))
+            for (const char* name : {"buttonLabel", "linkURL", "styleName"})
+                EXPECT_NE(entry.child(name).text(), "") << locale << " " << name;
     }
 }
 
