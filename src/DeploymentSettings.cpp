@@ -50,6 +50,7 @@ DeploymentSettings DeploymentSettings::parse(const std::string& xmlText) {
                                           platform::UrlOpener::isWebAddress);
     settings.storeDeveloperPage = checked(root.child("storeDeveloperPage").text(), "store developer page",
                                           platform::UrlOpener::isWebAddress);
+    settings.shopAddress = checked(root.child("shopAddress").text(), "shop address", platform::UrlOpener::isWebAddress);
     while (!settings.sharePictureServer.empty() && settings.sharePictureServer.back() == '/')
         settings.sharePictureServer.pop_back();
     return settings;

@@ -3,8 +3,8 @@
 #include <string>
 
 // How this build is known to the services it reaches: its store identifier, its Facebook application
-// identifier, its analytics API key, the server of its share picture and the maker's page in the
-// store. They are read from the packaged file "Tembrel_settings.xml", never built into the program.
+// identifier, its analytics API key, the server of its share picture, the maker's page in the
+// store and the maker's web shop. They are read from the packaged file "Tembrel_settings.xml", never built into the program.
 // A value that is missing or malformed is left empty, which switches its service off; the trace says
 // which, never the value.
 struct DeploymentSettings {
@@ -18,6 +18,8 @@ struct DeploymentSettings {
     // developer's name under the query key "id"). Initialized, so that the settings can still be given
     // as a list of the fields before it.
     std::string storeDeveloperPage = "";
+    // A web address: the maker's online shop, offered by the French check-up screen.
+    std::string shopAddress = "";
 
     // Reads the packaged file; a file that cannot be read or parsed gives empty settings.
     static DeploymentSettings load();

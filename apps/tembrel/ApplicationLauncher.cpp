@@ -18,8 +18,7 @@ std::unique_ptr<TMBREL> withSkins(platform::Stage& stage, DeploymentSettings set
     ApplicationStyleSheet::apply();
     VeltrinConsoleSkin::registerIn(platform::SkinLibrary::application());
     VeltrinMobileConsole::registerCreatableClass();
-    // No shop address is deployed: the French check-up screen offers no shop.
-    auto rootViews = ApplicationRootViews::make("", settings.storeDeveloperPage);
+    auto rootViews = ApplicationRootViews::make(settings.shopAddress, settings.storeDeveloperPage);
     return std::make_unique<TMBREL>(stage, std::move(rootViews), std::move(settings));
 }
 

@@ -116,7 +116,7 @@ void CheckUpView::createChildren() {
 
     const auto ui = AppConfig::appTranslationsXml().child("applicationUI");
     _saveButton = button(ui.child("btnSave").text());
-    _navAppButton = button("Shop");
+    _navAppButton = button(texts.child("shopButtonLabel").text());
 
     const auto on = [](const std::shared_ptr<platform::Button>& target, std::function<void()> action) {
         target->addEventListener(platform::ViewEvents::BUTTON_CLICK, [action](const platform::Event&) { action(); });

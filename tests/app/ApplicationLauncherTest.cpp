@@ -63,7 +63,8 @@ namespace {
 using Tabs = ApplicationTabbedViewIndexEnum;
 
 const DeploymentSettings testSettings{"com.quarlix.tembrel", "123456789012345", "TESTKEY0000000000000",
-                                      "https://pictures.example.org", "https://store.example.org/developer"};
+                                      "https://pictures.example.org", "https://store.example.org/developer",
+                                      "https://shop.example.org/"};
 
 void forgetEverything() {
     ApplicationGlobalModel::resetForTests();
@@ -253,6 +254,21 @@ TEST_F(ApplicationLauncherTest, TheTourEndsWhenTheTabsNeverShow) {
     tour.start();
     ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }, TabTour::START_LIMIT_MS + TabTour::DWELL_MS));
     EXPECT_FALSE(*ended);
+}
+
+TEST_F(ApplicationLauncherTest, TheFrenchCheckUpScreenOpensTheShopOfTheDeployment) {
+    platform::SystemInformation::setOverrides({.systemLanguage = "fr"});
+    startUntilTabsShown();
+    tabs().setSelectedIndex(Tabs::CHECKUP);
+    settle();
+    const auto checkUp = std::dynamic_pointer_cast<CheckUpView>(tabs().activeView());
+    ASSERT_TRUE(checkUp);
+    EXPECT_EQ(checkUp->navAppButton()->label(), "Boutique");
+    analytics.clear();
+    tap(*checkUp->navAppButton());
+    settle();
+    EXPECT_THAT(analytics.calls(), ::testing::ElementsAre("event UserChooseToGoToShop"));
+    EXPECT_THAT(browser.opened(), ::testing::ElementsAre(testSettings.shopAddress));
 }
 
 TEST_F(ApplicationLauncherTest, AnAlertClosedWhileTheSaveRunsNeverStoresTheMeasureTwice) {

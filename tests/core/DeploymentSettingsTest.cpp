@@ -30,6 +30,7 @@ TEST(DeploymentSettings, ReadsTheShippedFile) {
     EXPECT_TRUE(DeploymentSettings::isFacebookAppId(settings.facebookAppId));
     EXPECT_TRUE(DeploymentSettings::isAnalyticsApiKey(settings.analyticsApiKey));
     EXPECT_TRUE(settings.sharePictureServer.rfind("https://", 0) == 0);
+    EXPECT_TRUE(settings.shopAddress.rfind("https://", 0) == 0);
 }
 
 TEST(DeploymentSettings, KeepsWellFormedValuesAndDropsTheTrailingSlashOfTheServer) {

@@ -42,7 +42,7 @@ TEST(TranslationContent, EveryLanguageHasEveryTextTheScreensRead) {
           "beepWithPulseLabel", "minMeasureTimeLabel", "measureTime15sInfoLabel", "measureTime30sInfoLabel",
           "HRmaxFromProfileLabel", "HRrestFromDBLabel", "maxHRLabel", "restingHRLabel", "HRunit"}},
         {"checkUpPages", {"title", "unit", "noValueMain", "noValueSecond", "HRChoiceAsk", "HRChoiceResting",
-                          "HRChoiceTraining", "manKeyWord", "womanKeyWord"}},
+                          "HRChoiceTraining", "shopButtonLabel", "manKeyWord", "womanKeyWord"}},
     };
     for (const auto& locale : locales) {
         const auto document = packaged("languages/Tembrel_" + locale + ".xml");
