@@ -3,7 +3,7 @@
 #include "framework/appconfig/AppConfig.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "framework/toolbox/healthtools/HeartRate.hpp"
-#include "models/persitent/UserModel.hpp"
+#include "helpers/UserHeartRateBounds.hpp"
 
 namespace {
 const std::string hashtag = " #Tembrel";
@@ -37,16 +37,7 @@ std::string SocialMessageHelper::getPulseValueText(int value, int type) const {
                                                "averageHRSocialText",   "highHRSocialText",     "veryHighHRSocialText"};
     static const char* const trainingWords[] = {"healthyHeartHRSocialText", "fitnessHRSocialText",
                                                 "aerobicHRSocialText", "anaerobicHRSocialText", "redLineHRSocialText"};
-    const auto& user = UserModel::getInstance();
-    if (type == HRTypeEnum::RESTING) {
-        const auto* bounds = HeartRate::getRestingHeartRateRanges(user.getUserAge(), user.userProfileVO()->gender);
-        // No row under 18: the settings screen keeps the birth date 18 years back, so this is only
-        // a profile written by some other program; the word is then left out rather than guessed.
-        return bounds ? piece(restingWords[HeartRate::classify(value, *bounds)]) : "";
-    }
-    if (type == HRTypeEnum::TRAINING) {
-        const auto bounds = HeartRate::getTraningHeartRateRanges(user.getHRMax(), user.getRestingHRMean());
-        return piece(trainingWords[HeartRate::classify(value, bounds)]);
-    }
-    return "";
+    if (type != HRTypeEnum::RESTING && type != HRTypeEnum::TRAINING) return "";
+    const int index = HeartRate::classify(value, UserHeartRateBounds::of(type));
+    return piece(type == HRTypeEnum::RESTING ? restingWords[index] : trainingWords[index]);
 }

@@ -14,6 +14,7 @@
 #include "helpers/CheckUpPagesHelper.hpp"
 #include "helpers/HRLinearGauge.hpp"
 #include "helpers/SocialMessageHelper.hpp"
+#include "helpers/UserHeartRateBounds.hpp"
 #include "managers/viral/ViralManager.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/UserModel.hpp"
@@ -211,10 +212,7 @@ void CheckUpView::showRestingHRPages() {
     const auto& user = UserModel::getInstance();
     const int age = user.getUserAge();
     const int gender = user.userProfileVO()->gender;
-    // No resting row under 18, which the settings screen does not let a birth date give; the youngest
-    // row stands in for a profile written otherwise.
-    const auto* row = HeartRate::getRestingHeartRateRanges(age, gender);
-    const auto bounds = row ? *row : *HeartRate::getRestingHeartRateRanges(HeartRate::RESTING_HRATE_AGE_RANGE[0], gender);
+    const auto bounds = UserHeartRateBounds::resting();
     _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, HRTypeEnum::RESTING);
     _HRLinearGauge->drawAndSetValue(bounds, model.lastMeasureValue());
     showHeartRateValue();

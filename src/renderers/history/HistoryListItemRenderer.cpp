@@ -3,13 +3,13 @@
 #include "framework/appconfig/AppConfig.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "framework/toolbox/healthtools/HeartRate.hpp"
+#include "helpers/UserHeartRateBounds.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "platform/views/DrawnPicture.hpp"
 #include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "renderers/history/HRTypeIcons.hpp"
-#include "renderers/history/UserHeartRateBounds.hpp"
 
 #include <array>
 #include <ctime>

@@ -8,6 +8,7 @@
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "helpers/HRLinearGauge.hpp"
 #include "helpers/SocialMessageHelper.hpp"
+#include "helpers/UserHeartRateBounds.hpp"
 #include "managers/viral/ViralManager.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/UserModel.hpp"
@@ -19,7 +20,6 @@
 #include "platform/views/TextInput.hpp"
 #include "platform/views/ViewEvents.hpp"
 #include "platform/views/ViewNavigator.hpp"
-#include "renderers/history/UserHeartRateBounds.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
 
 namespace {

@@ -27,6 +27,18 @@ TEST(SocialMessageHelper, RestingWordFollowsTheInclusiveBoundsOfTheUsersRow) {
             << value;
 }
 
+// No table row starts under 18: such a profile is judged by the first row, as the check-up pages judge it.
+TEST(SocialMessageHelper, AProfileUnderEighteenIsJudgedByTheFirstRow) {
+    ScreensFixture app;
+    app.setProfile(16, GendersEnum::MALE);  // the row of 18 to 25: 55, 65, 69, 73, 81
+    const SocialMessageHelper helper;
+    const std::pair<int, const char*> cases[] = {{55, "excellent"}, {56, "very good"}, {69, "good"}, {82, "high"}};
+    for (const auto& [value, word] : cases)
+        EXPECT_EQ(helper.composeFbWallPostMessageWithData(value, R),
+                  std::string("My resting heart rate is ") + word + " with Tembrel App")
+            << value;
+}
+
 TEST(SocialMessageHelper, TrainingWordFollowsTheZonesOfTheMaximum) {
     ScreensFixture app;
     app.setProfile(30, GendersEnum::MALE, false, 190);  // no resting rate: zones 114, 133, 152, 171
