@@ -32,6 +32,8 @@ namespace {
 using Bus = ApplicationEventDispatcher;
 const std::string NO_VALUE = "noValue", HR_CHOICE = "HR_Choice", WITHOUT_BTN = "without_btn", WITH_BTN = "with_btn";
 constexpr double GAUGE_WIDTH = 300, GAUGE_HEIGHT = 50;
+// The choice buttons' pictures keep the 40:35 ratio of their skins' default size.
+constexpr double CHOICE_WIDTH = 120, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
 
 void logEvent(const std::string& name) {
     if (platform::Analytics::hasCurrent()) platform::Analytics::current().logEvent(name);
@@ -49,6 +51,13 @@ std::shared_ptr<platform::Button> button(const std::string& text, const std::str
     auto made = std::make_shared<platform::Button>();
     made->setLabel(text);
     if (!styleName.empty()) made->setStyleName(styleName);
+    return made;
+}
+
+std::shared_ptr<platform::Button> choiceButton(const std::string& text, const std::string& styleName) {
+    auto made = button(text, styleName);
+    made->setWidth(CHOICE_WIDTH);
+    made->setHeight(CHOICE_HEIGHT);
     return made;
 }
 
@@ -93,8 +102,9 @@ void CheckUpView::createChildren() {
     auto choiceRow = std::make_shared<platform::Group>(platform::Group::Layout::Horizontal);
     choiceRow->gap = 20;
     _choiceRow = column->addElement(choiceRow);
-    _restingButton = choiceRow->addElement(button(texts.child("HRChoiceResting").text()));
-    _trainingButton = choiceRow->addElement(button(texts.child("HRChoiceTraining").text()));
+    _restingButton = choiceRow->addElement(choiceButton(texts.child("HRChoiceResting").text(), ApplicationStyleSheet::RESTING_BUTTON));
+    _trainingButton =
+        choiceRow->addElement(choiceButton(texts.child("HRChoiceTraining").text(), ApplicationStyleSheet::TRAINING_BUTTON));
 
     _pageList = column->addElement(std::make_shared<PagedList>());
     _pageList->setPercentWidth(100);

@@ -68,6 +68,39 @@ TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
     EXPECT_TRUE(near(picture, stroke.x, stroke.y, 0xFFFFFF, 40));
 }
 
+// The question's two answers are the skins' cards: blue for resting, orange for training, each as
+// high as the 40:35 ratio makes it, with its label in the lower half.
+TEST_F(CheckUpRenderTest, TheChoiceButtonsShowTheirCards) {
+    auto& model = ApplicationGlobalModel::getInstance();
+    model.setLastMeasureValue(62);
+    model.setLastMeasureType(-1);
+    const auto view = open<CheckUpView>(Tabs::CHECKUP);
+    ASSERT_EQ(view->currentState(), "HR_Choice");
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+    picture.save("checkup-choice.png");
+    for (const auto& [button, card] : {std::pair{view->restingButton(), 0x3CAFD6u}, std::pair{view->trainingButton(), 0xF07530u}}) {
+        const double width = button->layoutWidth(), height = width * 35 / 40;
+        EXPECT_DOUBLE_EQ(button->layoutHeight(), height);
+        const auto left = button->localToGlobal({8, height / 2}), bottom = button->localToGlobal({width / 2, height - 4});
+        EXPECT_TRUE(near(picture, left.x, left.y, card, 40));
+        EXPECT_TRUE(near(picture, bottom.x, bottom.y + 8, 0x222222, 8));
+        const auto whiteRowsBetween = [&](double fromY, double toY) {
+            int rows = 0;
+            for (double y = fromY; y < toY; ++y)
+                for (double x = 10; x < width - 10; ++x) {
+                    const auto at = button->localToGlobal({x, y});
+                    if (near(picture, at.x, at.y, 0xFFFFFF, 40)) {
+                        ++rows;
+                        break;
+                    }
+                }
+            return rows;
+        };
+        EXPECT_GT(whiteRowsBetween(height / 2, height - 10), 6) << "the label";
+        EXPECT_EQ(whiteRowsBetween(height - 10, height), 0);
+    }
+}
+
 TEST_F(CheckUpRenderTest, TheUnitBesideTheValueIsPaintedWhole) {
     auto& model = ApplicationGlobalModel::getInstance();
     model.setLastMeasureValue(62);
