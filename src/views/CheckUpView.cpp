@@ -126,8 +126,9 @@ void CheckUpView::createChildren() {
     _noValueSecondLabel = column->addElement(label(16));
 
     const auto ui = AppConfig::appTranslationsXml().child("applicationUI");
-    _saveButton = button(ui.child("btnSave").text());
-    _navAppButton = button(texts.child("shopButtonLabel").text());
+    // White words on the dark bar, as the other screens' action buttons.
+    _saveButton = button(ui.child("btnSave").text(), ApplicationStyleSheet::ACTION_BAR_BUTTON);
+    _navAppButton = button(texts.child("shopButtonLabel").text(), ApplicationStyleSheet::ACTION_BAR_BUTTON);
 
     const auto on = [](const std::shared_ptr<platform::Button>& target, std::function<void()> action) {
         target->addEventListener(platform::ViewEvents::BUTTON_CLICK, [action](const platform::Event&) { action(); });

@@ -66,6 +66,9 @@ TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
     const auto square = twitter.localToGlobal({6, 26}), stroke = twitter.localToGlobal({15, 18});
     EXPECT_TRUE(near(picture, square.x, square.y, 0x2AA9E0, 40));
     EXPECT_TRUE(near(picture, stroke.x, stroke.y, 0xFFFFFF, 40));
+    // Save is a white word on the bar itself, not a light button under a white word.
+    const auto save = view->saveButton()->localToGlobal({2, 2});
+    EXPECT_TRUE(near(picture, save.x, save.y, picture.pixel(4, 4) & 0xFFFFFF, 8));
 }
 
 // The question's two answers are the skins' cards: blue for resting, orange for training, each as
