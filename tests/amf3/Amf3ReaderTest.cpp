@@ -99,6 +99,7 @@ TEST(Amf3Reader, RefusesMalformedInputWithAClearReason) {
         {"an array that contains itself", "09 03 01 09 00", "cycles are not accepted"},
         {"an unknown type name", "0A 13 03 55 03 78 04 01", "unknown type name \"U\""},
         {"a vector of an unknown type", "10 01 00 03 55", "unknown type name \"U\""},
+        {"a type name of control bytes", "0A 13 03 1B 03 78 04 01", "unknown type name \"\\x1b\""},
         {"an externalizable object", "0A 07 03 54", "externalizable"},
         {"a dictionary", "11 01 00", "dictionaries are not accepted"},
         {"an unknown marker", "12", "unknown type marker 18"},

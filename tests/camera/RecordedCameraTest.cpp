@@ -40,6 +40,9 @@ TEST(MeanColourRecording, ReadsFramesAndRefusesBadLinesWithTheirNumber) {
         {"time,R,G,B\n0,1,NaN,3\n", "ppg.csv line 2: \"NaN\" is not a number"},
         {"time,R,G,B\n0,1,2,3\n\n0,256,2,3\n", "ppg.csv line 4: a channel mean must lie within 0 ... 255"},
         {"time,R,G,B\n-1,1,2,3\n", "ppg.csv line 2: the time must be 0 ms or more"},
+        {"time,R,G,B\n4294967296,1,2,3\n", "ppg.csv line 2: the time is too large: at most 4294967295 ms"},
+        {"time,R,G,B\n0,1e400,2,3\n", "ppg.csv line 2: \"1e400\" is not a number"},
+        {"time,R,G,B\n0,\x1b[2J\xff,2,3\n", "ppg.csv line 2: \"\\x1b[2J\\xff\" is not a number"},
         {"time,R,G,B\n50,1,2,3\n49,1,2,3\n", "ppg.csv line 3: the time goes backwards"},
     };
     for (const auto& [text, message] : refused) {
@@ -51,6 +54,26 @@ TEST(MeanColourRecording, ReadsFramesAndRefusesBadLinesWithTheirNumber) {
         }
     }
     EXPECT_THROW(MeanColourRecording::load("/nonexistent/ppg.csv"), platform::PlatformError);
+}
+
+// A file is read line by line and never whole: a folder, and a stream without end, are refused.
+TEST(MeanColourRecording, LoadsLineByLineWithinItsLimit) {
+    testing_support::TempDir folder;
+    const auto path = folder.write("ppg.csv", RECORDING);
+    EXPECT_EQ(MeanColourRecording::load(path).frames().size(), 5u);
+
+    const std::vector<std::pair<std::filesystem::path, std::string>> refused = {
+        {folder.path(), folder.path().string() + " is a folder, not a recording"},
+        {"/dev/zero", "/dev/zero: too large for a recording (more than 16777216 bytes)"},
+    };
+    for (const auto& [source, message] : refused) {
+        try {
+            MeanColourRecording::load(source);
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const platform::PlatformError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
 }
 
 TEST(RecordedCamera, EachPollSeesTheLatestFrameWhoseTimeHasPassed) {

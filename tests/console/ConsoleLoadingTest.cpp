@@ -157,6 +157,18 @@ TEST(ConsoleLoading, ASkinSymbolThatCannotBeMadeIsNamedInTheError) {
     }
 }
 
+// Negative positions wrap as unsigned values; absurd ones are held at the ends of the integer range.
+TEST(ConsoleLoading, PositionsBeyondTheIntegerRangeAreHeldAtItsEnds) {
+    ConsoleHarness harness;
+    harness.package.edit(settingsFile, "<console xpos=\"160\" ypos=\"176\"", "<console xpos=\"1e30\" ypos=\"-1e30\"");
+    harness.setUpConfiguration();
+    auto console = harness.makeConsole();
+    harness.settle();
+    ASSERT_EQ(console->state(), States::CONSOLE_LOADED_STATE);
+    EXPECT_EQ(console->consoleSettings().consolePosX, 2147483647u);
+    EXPECT_EQ(console->consoleSettings().consolePosY, 2147483648u);
+}
+
 TEST(ConsoleLoading, ReadsItsSwitchesAndTheRunDurationWhateverTheirCase) {
     struct Case {
         const char* selector;
@@ -168,6 +180,9 @@ TEST(ConsoleLoading, ReadsItsSwitchesAndTheRunDurationWhateverTheirCase) {
         {"thirty_seconds", "2", 30, true},
         {"FIFTEEN_SECONDS", "0.5", 15, false},
         {"SIXTY_SECONDS", "1", 60, true},
+        // Absurd numbers are held at the ends of the integer range, not converted past them.
+        {"SIXTY_SECONDS", "1e30", 60, true},
+        {"SIXTY_SECONDS", "-1e30", 60, true},
         // Without limit there is no share of the run to show.
         {"INFINITE", "1", 0, false},
     };

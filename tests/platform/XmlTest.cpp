@@ -59,7 +59,7 @@ TEST(XmlDocument, RefusesMalformedDocumentsWithAReason) {
 
 TEST(ReadNumber, AcceptsDecimalAndHexOnly) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<double> expected;
     };
     const Case cases[] = {
@@ -68,8 +68,29 @@ TEST(ReadNumber, AcceptsDecimalAndHexOnly) {
         {"abc", std::nullopt}, {"1,5", std::nullopt}, {"1e", std::nullopt}, {"NaN", std::nullopt},
         {"Infinity", std::nullopt}, {"0x", std::nullopt}, {"0xZ1", std::nullopt}, {"-", std::nullopt},
         {"1 2", std::nullopt}, {"true", std::nullopt},
+        // Beyond the range of a double, either way: not a number rather than infinity or 0.
+        {"1e400", std::nullopt}, {"-1e400", std::nullopt}, {"1e-400", std::nullopt},
+        {"1.8e308", std::nullopt}, {"0x1" + std::string(256, '0'), std::nullopt},
+        {"1" + std::string(400, '0'), std::nullopt}, {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9e-324", 4.9e-324}, {"0e99999", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::readNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// Bytes from a file in a message: control bytes and broken UTF-8 escaped, long texts cut.
+TEST(Printable, EscapesWhatIsNotTextAndCutsLongTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12.5 bpm", "12.5 bpm"},
+        {"Fréquence ♥ 心", "Fréquence ♥ 心"},
+        {"\x1b[2J\r\n\t", "\\x1b[2J\\x0d\\x0a\\x09"},
+        {"a\\x41", "a\\\\x41"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"\xff\xc3(\xe2\x82", "\\xff\\xc3(\\xe2\\x82"},  // invalid, a cut sequence
+        {"\xc0\xaf\xed\xa0\x80", "\\xc0\\xaf\\xed\\xa0\\x80"},  // over-long, surrogate
+        {std::string(61, 'x'), std::string(60, 'x') + "..."},
+        {std::string(60, 'x'), std::string(60, 'x')},
+    };
+    for (const auto& [bytes, shown] : cases) EXPECT_EQ(platform::printable(bytes), shown) << shown;
 }
 
 TEST(Package, ReadsRelativePathsUnderTheRootOnly) {

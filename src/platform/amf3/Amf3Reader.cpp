@@ -5,6 +5,7 @@
 #include "platform/amf3/Amf3Markers.hpp"
 #include "platform/amf3/Amf3Object.hpp"
 #include "platform/amf3/Amf3Vector.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 #include <bit>
 
@@ -129,7 +130,7 @@ std::string Amf3Reader::readString() {
 }
 
 void Amf3Reader::checkKnownType(const std::string& typeName) const {
-    if (!typeName.empty() && !_isKnownType(typeName)) fail("unknown type name \"" + typeName + "\"");
+    if (!typeName.empty() && !_isKnownType(typeName)) fail("unknown type name \"" + printable(typeName) + "\"");
 }
 
 const Amf3Value& Amf3Reader::resolveReference(std::uint32_t header, std::uint8_t marker) const {

@@ -2,6 +2,7 @@
 
 #include "platform/amf3/Amf3Error.hpp"
 #include "platform/amf3/Amf3Object.hpp"
+#include "platform/xml/TextUtils.hpp"
 #include "platform/amf3/Amf3Registry.hpp"
 
 namespace platform {
@@ -54,8 +55,8 @@ void Amf3RecordDecoder::decodeRecord(const Amf3Value& value, void* record, std::
     const auto& object = expect<std::shared_ptr<Amf3Object>>(value, ("an object of type " + descriptor->typeName).c_str());
     const Amf3TypeDescriptor* named = _registry.findByName(object->className());
     if (!named || named->type != type)
-        fail("expected an object of type " + descriptor->typeName + ", found one of type \"" + object->className() +
-             "\"");
+        fail("expected an object of type " + descriptor->typeName + ", found one of type \"" +
+             printable(object->className()) + "\"");
     spend(1);
     const Amf3Traits& traits = *object->traits;
     for (std::size_t index = 0; index < traits.sealedNames.size(); ++index) {

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace platform {
 
@@ -30,59 +29,99 @@ std::string lowered(std::string_view text) {
     return result;
 }
 
-}  // namespace
+// Reads a recording one line at a time: the header first, then one frame a line.
+class LineReader {
+public:
+    explicit LineReader(std::string sourceName) : _sourceName(std::move(sourceName)) {}
 
-MeanColourRecording MeanColourRecording::load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw PlatformError("cannot open the recording " + path.string());
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) throw PlatformError("cannot read the recording " + path.string());
-    return parse(content.str(), path.string());
-}
-
-MeanColourRecording MeanColourRecording::parse(std::string_view text, const std::string& sourceName) {
-    MeanColourRecording recording;
-    size_t lineNumber = 0;
-    bool headerSeen = false;
-    auto fail = [&](const std::string& reason) {
-        throw PlatformError(sourceName + " line " + std::to_string(lineNumber) + ": " + reason);
-    };
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        if (trimmed(line).empty()) continue;
+    void read(std::string_view line) {
+        ++_lineNumber;
+        if (trimmed(line).empty()) return;
         const auto fields = splitFields(line);
-        if (!headerSeen) {
+        if (!_headerSeen) {
             const std::array<const char*, 4> expected = {"time", "r", "g", "b"};
             bool matches = fields.size() == expected.size();
             for (size_t i = 0; matches && i < expected.size(); ++i) matches = lowered(fields[i]) == expected[i];
             if (!matches) fail("the header must be \"time,R,G,B\"");
-            headerSeen = true;
-            continue;
+            _headerSeen = true;
+            return;
         }
         if (fields.size() != 4) fail("expected 4 comma-separated values, found " + std::to_string(fields.size()));
         std::array<double, 4> values{};
         for (size_t i = 0; i < values.size(); ++i) {
             const auto value = readNumber(fields[i]);
-            if (!value || !std::isfinite(*value)) fail("\"" + std::string(trimmed(fields[i])) + "\" is not a number");
+            if (!value) fail("\"" + printable(trimmed(fields[i])) + "\" is not a number");
             values[i] = *value;
         }
-        if (values[0] < 0 || values[0] > 4294967295.0) fail("the time must be 0 ms or more");
+        if (values[0] < 0) fail("the time must be 0 ms or more");
+        if (values[0] > 4294967295.0) fail("the time is too large: at most 4294967295 ms");
         for (size_t i = 1; i < 4; ++i) {
             if (values[i] < 0 || values[i] > 255) fail("a channel mean must lie within 0 ... 255");
         }
         const auto timeMs = static_cast<uint32_t>(values[0]);
-        if (!recording._frames.empty() && timeMs < recording._frames.back().captureTimeMs) {
-            fail("the time goes backwards");
-        }
-        recording._frames.push_back({timeMs, {values[1], values[2], values[3]}});
+        if (!_frames.empty() && timeMs < _frames.back().captureTimeMs) fail("the time goes backwards");
+        _frames.push_back({timeMs, {values[1], values[2], values[3]}});
     }
-    if (!headerSeen) throw PlatformError(sourceName + ": the recording is empty");
-    if (recording._frames.empty()) throw PlatformError(sourceName + ": the recording has no frames");
-    return recording;
+
+    std::vector<MeanColourRecording::Frame> frames() && {
+        if (!_headerSeen) throw PlatformError(_sourceName + ": the recording is empty");
+        if (_frames.empty()) throw PlatformError(_sourceName + ": the recording has no frames");
+        return std::move(_frames);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& reason) const {
+        throw PlatformError(_sourceName + " line " + std::to_string(_lineNumber) + ": " + reason);
+    }
+
+    const std::string _sourceName;
+    size_t _lineNumber = 0;
+    bool _headerSeen = false;
+    std::vector<MeanColourRecording::Frame> _frames;
+};
+
+}  // namespace
+
+MeanColourRecording::MeanColourRecording(std::vector<Frame> frames) : _frames(std::move(frames)) {}
+
+MeanColourRecording MeanColourRecording::load(const std::filesystem::path& path) {
+    const std::string name = path.string();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw PlatformError(name + " is a folder, not a recording");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw PlatformError("cannot open the recording " + name);
+
+    // Read in pieces, never whole: the path may name a device or a pipe that never ends.
+    LineReader reader(name);
+    std::string pending;
+    std::array<char, 64 * 1024> piece;
+    uint64_t total = 0;
+    while (file) {
+        file.read(piece.data(), piece.size());
+        const auto got = static_cast<size_t>(file.gcount());
+        total += got;
+        if (total > MAXIMUM_BYTES)
+            throw PlatformError(name + ": too large for a recording (more than " + std::to_string(MAXIMUM_BYTES) +
+                                " bytes)");
+        pending.append(piece.data(), got);
+        size_t start = 0;
+        for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
+            reader.read(std::string_view(pending).substr(start, end - start));
+        pending.erase(0, start);
+    }
+    if (file.bad()) throw PlatformError("cannot read the recording " + name);
+    if (!pending.empty()) reader.read(pending);
+    return MeanColourRecording(std::move(reader).frames());
+}
+
+MeanColourRecording MeanColourRecording::parse(std::string_view text, const std::string& sourceName) {
+    LineReader reader(sourceName);
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        reader.read(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return MeanColourRecording(std::move(reader).frames());
 }
 
 }  // namespace platform

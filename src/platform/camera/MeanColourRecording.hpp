@@ -20,9 +20,14 @@ public:
         MeanColour colour;
     };
 
-    // Refuses (PlatformError, naming the source and the line) a file that cannot be read, a wrong
-    // header, a line without four numbers, a mean outside 0 ... 255, a time going backwards, and a
-    // recording without frames.
+    // Larger files are refused: ten minutes at 240 frames a second, written with long decimals,
+    // stay far below.
+    static constexpr uint64_t MAXIMUM_BYTES = 16ull * 1024 * 1024;
+
+    // Refuses (PlatformError, naming the source and the line) a file that cannot be read, a folder,
+    // a file past MAXIMUM_BYTES, a wrong header, a line without four numbers, a mean outside
+    // 0 ... 255, a time outside 0 ... 4294967295 ms or going backwards, and a recording without
+    // frames. Read line by line, whatever the path names.
     static MeanColourRecording load(const std::filesystem::path& path);
     static MeanColourRecording parse(std::string_view text, const std::string& sourceName);
 
@@ -30,6 +35,8 @@ public:
     uint32_t durationMs() const { return _frames.back().captureTimeMs - _frames.front().captureTimeMs; }
 
 private:
+    explicit MeanColourRecording(std::vector<Frame> frames);
+
     std::vector<Frame> _frames;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/xml/TextUtils.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cmath>
 
 namespace platform {
 
@@ -31,6 +34,7 @@ std::optional<double> readNumber(std::string_view raw) {
             else return std::nullopt;
             value = value * 16 + digit;
         }
+        if (!std::isfinite(value)) return std::nullopt;
         return value;
     }
 
@@ -55,8 +59,62 @@ std::optional<double> readNumber(std::string_view raw) {
     // from_chars ignores the C locale (a toolkit may set a comma decimal point) but takes no '+'.
     const size_t start = text[0] == '+' ? 1 : 0;
     double value = 0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (std::from_chars(text.data() + start, text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
     return value;
+}
+
+int32_t truncatedToInt32(double number) {
+    return static_cast<int32_t>(std::clamp(std::trunc(number), -2147483648.0, 2147483647.0));
+}
+
+uint32_t truncatedToUint32(double number) {
+    return static_cast<uint32_t>(std::clamp(std::trunc(number), 0.0, 4294967295.0));
+}
+
+namespace {
+// The length of the UTF-8 sequence at the start of the text, or 0 when it is not one.
+size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    size_t length;
+    uint32_t codePoint;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, codePoint = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, codePoint = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, codePoint = lead & 0x07;
+    else return 0;
+    if (text.size() < length) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        codePoint = codePoint << 6 | (byte(i) & 0x3F);
+    }
+    // Over-long forms, surrogates and code points past U+10FFFF are not UTF-8.
+    const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < smallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) return 0;
+    return length;
+}
+}  // namespace
+
+std::string printable(std::string_view bytes) {
+    constexpr size_t shownBytes = 60;
+    std::string shown;
+    size_t i = 0;
+    while (i < bytes.size() && i < shownBytes) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            if (c == '\\') shown += '\\';
+            shown += static_cast<char>(c);
+            ++i;
+        } else if (const size_t length = c >= 0x80 ? utf8SequenceLength(bytes.substr(i)) : 0) {
+            shown.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            static constexpr char hex[] = "0123456789abcdef";
+            shown += {'\\', 'x', hex[c >> 4], hex[c & 0xF]};
+            ++i;
+        }
+    }
+    if (i < bytes.size()) shown += "...";
+    return shown;
 }
 
 }  // namespace platform

@@ -3,15 +3,6 @@
 #include "framework/gui/graphscreen/GraphScreenError.hpp"
 #include "platform/xml/TextUtils.hpp"
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-int32_t truncated(double value) {
-    return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
-}  // namespace
-
 void GraphScreenSettings::read(const platform::XmlList& settings) {
     const platform::XmlElement element = settings.first();
     leftRightScreenSplit = element.attribute("leftRightScreenSplit") == "true";
@@ -20,8 +11,8 @@ void GraphScreenSettings::read(const platform::XmlList& settings) {
         throw GraphScreenError(ErrorManager::MISSING_PARAMETER, "Missing attribute in graphScreenSettingsXml");
     if (!platform::readNumber(x) || !platform::readNumber(y))
         throw GraphScreenError(ErrorManager::INVALID_PARAMETER, "Invalid format number in graphScreenSettingsXml");
-    posX = truncated(*platform::readNumber(x));
-    posY = truncated(*platform::readNumber(y));
+    posX = platform::truncatedToInt32(*platform::readNumber(x));
+    posY = platform::truncatedToInt32(*platform::readNumber(y));
     if (!leftRightScreenSplit) return;
     const std::string y0 = element.attribute("splitPosY0"), y1 = element.attribute("splitPosY1");
     if (y0.empty() || y1.empty())
@@ -32,8 +23,8 @@ void GraphScreenSettings::read(const platform::XmlList& settings) {
         throw GraphScreenError(ErrorManager::INVALID_PARAMETER,
                                "If leftRightScreenSplit attribute is set to true you need to provide int values for both "
                                "splitPosY0 and splitPosY1 attributes in graphScreenSettingsXml");
-    splitY0 = truncated(*platform::readNumber(y0));
-    splitY1 = truncated(*platform::readNumber(y1));
+    splitY0 = platform::truncatedToInt32(*platform::readNumber(y0));
+    splitY1 = platform::truncatedToInt32(*platform::readNumber(y1));
 }
 
 std::string GraphScreenSettings::toString() const {

@@ -88,9 +88,9 @@ void HealthSensorConsole::setUp() {
         if (!posX || !posY)
             throw HealthSensorConsoleError(ErrorManager::INVALID_PARAMETER,
                                            "Invalid format number in healthSensorConsoleSettingsXml");
-        // Stored as unsigned 32-bit values: negative positions wrap.
-        _consoleSettings.consolePosX = static_cast<uint32_t>(static_cast<int64_t>(*posX));
-        _consoleSettings.consolePosY = static_cast<uint32_t>(static_cast<int64_t>(*posY));
+        // Stored as unsigned 32-bit values: negative positions wrap, absurd ones are held at the ends.
+        _consoleSettings.consolePosX = static_cast<uint32_t>(platform::truncatedToInt32(*posX));
+        _consoleSettings.consolePosY = static_cast<uint32_t>(platform::truncatedToInt32(*posY));
     }
     if (!_consoleTranslationsXml)
         throw HealthSensorConsoleError(ErrorManager::INVALID_PARAMETER, "consoleTranslationsXml cannot be null");

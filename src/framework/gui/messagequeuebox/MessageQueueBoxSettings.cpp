@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -16,10 +15,6 @@ const std::vector<std::string> requiredAttributes = {
     "valueUnderline"};
 const std::vector<std::string> numberAttributes = {"xpos", "ypos", "symbolPosX", "symbolPosY", "width",
                                                    "messageSize", "successSize"};
-
-int32_t truncated(double value) {
-    return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -36,11 +31,11 @@ void MessageQueueBoxSettings::read(const platform::XmlList& fragment) {
         if (!platform::readNumber(at(name)))
             throw MessageQueueBoxError(ErrorManager::INVALID_PARAMETER,
                                        "Invalid format number in messageQueueBoxSettingsXml.");
-    posX = truncated(*platform::readNumber(at("xpos")));
-    posY = truncated(*platform::readNumber(at("ypos")));
-    symbolPosX = truncated(*platform::readNumber(at("symbolPosX")));
-    symbolPosY = truncated(*platform::readNumber(at("symbolPosY")));
-    width = truncated(*platform::readNumber(at("width")));
+    posX = platform::truncatedToInt32(*platform::readNumber(at("xpos")));
+    posY = platform::truncatedToInt32(*platform::readNumber(at("ypos")));
+    symbolPosX = platform::truncatedToInt32(*platform::readNumber(at("symbolPosX")));
+    symbolPosY = platform::truncatedToInt32(*platform::readNumber(at("symbolPosY")));
+    width = platform::truncatedToInt32(*platform::readNumber(at("width")));
     isMultiline = at("bodyMultiline") == "true";
     const auto style = [&](const std::string& prefix, TextStyleSettings& into, bool withSize) {
         into.font = at(prefix + "Font");

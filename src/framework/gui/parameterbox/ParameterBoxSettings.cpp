@@ -3,8 +3,6 @@
 #include "framework/gui/parameterbox/ParameterBoxError.hpp"
 #include "platform/xml/TextUtils.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -14,10 +12,6 @@ const std::vector<std::string> requiredAttributes = {
     "unitUnderline", "symbolPosX", "symbolPosY"};
 const std::vector<std::string> numberAttributes = {"valuePosX", "valuePosY", "valueSize", "unitPosX",
                                                    "unitPosY",  "unitSize",  "symbolPosX", "symbolPosY"};
-
-int32_t truncated(double value) {
-    return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
 }  // namespace
 
 void ParameterBoxSettings::read(const platform::XmlList& fragment) {
@@ -28,7 +22,9 @@ void ParameterBoxSettings::read(const platform::XmlList& fragment) {
     for (const auto& name : numberAttributes)
         if (!platform::readNumber(at(name)))
             throw ParameterBoxError(ErrorManager::INVALID_PARAMETER, "Invalid format number in parameterBoxSettingsXml.");
-    const auto number = [&](const std::string& name) { return truncated(*platform::readNumber(at(name))); };
+    const auto number = [&](const std::string& name) {
+        return platform::truncatedToInt32(*platform::readNumber(at(name)));
+    };
     valuePosX = number("valuePosX");
     valuePosY = number("valuePosY");
     unitPosX = number("unitPosX");

@@ -7,7 +7,6 @@
 #include "platform/xml/TextUtils.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -15,9 +14,6 @@ namespace {
 const std::vector<std::string> numberAttributes = {"xorigin", "yorigin", "width", "height", "graphMode",
                                                    "displayMode", "lineThickness", "lineAlpha",
                                                    "cursorBlinkSpeed", "timeLineSpan"};
-
-int32_t asInt(double value) { return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0)); }
-uint32_t asCount(double value) { return static_cast<uint32_t>(std::clamp(std::trunc(value), 0.0, 4294967295.0)); }
 }  // namespace
 
 void SignalGraphSettings::read(const platform::XmlList& fragment) {
@@ -31,16 +27,16 @@ void SignalGraphSettings::read(const platform::XmlList& fragment) {
         if (!platform::readNumber(at(name)))
             throw SignalGraphError(ErrorManager::INVALID_PARAMETER, "Invalid format number in signalGraphSettingsXml");
     const auto number = [&](const std::string& name) { return *platform::readNumber(at(name)); };
-    graphOriginX = asInt(number("xorigin"));
-    graphOriginY = asInt(number("yorigin"));
-    graphWidth = asCount(number("width"));
-    graphHeight = asCount(number("height"));
-    graphMode = asInt(number("graphMode"));
-    graphDisplayMode = asCount(number("displayMode"));
+    graphOriginX = platform::truncatedToInt32(number("xorigin"));
+    graphOriginY = platform::truncatedToInt32(number("yorigin"));
+    graphWidth = platform::truncatedToUint32(number("width"));
+    graphHeight = platform::truncatedToUint32(number("height"));
+    graphMode = platform::truncatedToInt32(number("graphMode"));
+    graphDisplayMode = platform::truncatedToUint32(number("displayMode"));
     lineThickness = number("lineThickness");
     lineAlpha = number("lineAlpha");
-    cursorBlinkSpeed = asCount(number("cursorBlinkSpeed"));
-    timeLineSpan = asCount(number("timeLineSpan"));
+    cursorBlinkSpeed = platform::truncatedToUint32(number("cursorBlinkSpeed"));
+    timeLineSpan = platform::truncatedToUint32(number("timeLineSpan"));
     if (graphMode != SignalGraphModesEnum::STANDARD_MODE && graphMode != SignalGraphModesEnum::SIN_WAVE_1_MODE)
         throw SignalGraphError(ErrorManager::INVALID_PARAMETER, "unknown signal graph mode id.");
     const auto colour = platform::readNumber(at("lineColour"));

@@ -4,15 +4,12 @@
 #include "framework/gui/parameterbox/ParameterBoxError.hpp"
 #include "platform/xml/TextUtils.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 // The rate as an unsigned whole number, any fraction dropped; 0 when it is no number.
 uint32_t bpmOf(const std::string& value) {
     const auto number = platform::readNumber(value);
     if (!number) return 0;
-    return static_cast<uint32_t>(std::clamp(std::trunc(*number), 0.0, 4294967295.0));
+    return platform::truncatedToUint32(*number);
 }
 }  // namespace
 

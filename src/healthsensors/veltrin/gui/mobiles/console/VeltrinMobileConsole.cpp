@@ -36,7 +36,6 @@
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/xml/TextUtils.hpp"
 
-#include <cmath>
 
 using States = HealthSensorConsoleStatesEnum;
 using Engine = VeltrinStatesEnum;
@@ -93,8 +92,8 @@ void VeltrinMobileConsole::readConsoleSettings() {
         if (!number)
             throw VeltrinMobileConsoleError(ErrorManager::INVALID_PARAMETER,
                                             "Invalid attribute format number in veltrinConsoleSettingsXml");
-        // A switch is on when its number, truncated to an unsigned integer, is not 0: "0.5" is off.
-        on[i] = static_cast<uint32_t>(static_cast<int64_t>(std::trunc(*number))) != 0;
+        // A switch is on when its number, truncated to an integer, is not 0: "0.5" is off, "1e30" on.
+        on[i] = platform::truncatedToInt32(*number) != 0;
     }
     const int id = MaxMeasureRunDurationsEnum::getId(selector);
     const auto duration = MaxMeasureRunDurationsEnum::durationSeconds(id);
