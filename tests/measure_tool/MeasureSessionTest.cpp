@@ -4,11 +4,14 @@
 #include "platform/package/Package.hpp"
 #include "support/TempDir.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <numbers>
 #include <sstream>
 
@@ -55,6 +58,34 @@ TEST(MeasureSession, FailuresAreOutcomesWithTheirEndingType) {
     EXPECT_EQ(noFinger.exitStatus(), 1);
     const auto dark = measure({"--synthetic", "--colour", "30,5,4"});
     EXPECT_EQ(dark.endingType, "CALIBRATION_TIMEOUT");
+}
+
+// A record that cannot be written is an error with its reason, not a result: a folder as the path,
+// or a file in a folder that cannot be written (root writes there all the same).
+TEST(MeasureSession, ARecordThatIsNotSavedIsAnError) {
+    testing_support::TempDir folder;
+    const auto locked = folder.path() / "locked";
+    std::filesystem::create_directory(locked);
+    folder.write("locked/measure.bin", "an earlier record");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {folder.path(), "is a folder"},
+        {locked / "measure.bin", "Permission denied"},
+    };
+    for (const auto& [path, reason] : cases) {
+        if (reason == "Permission denied" && ::geteuid() == 0) {
+            std::cout << "skipped the read-only folder: root writes into it\n";
+            continue;
+        }
+        try {
+            measure({"--synthetic", "--record", path.string()});
+            ADD_FAILURE() << "saved to " << path;
+        } catch (const platform::PlatformError& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("the measure record was not saved: ")) << path;
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(reason)) << path;
+        }
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST(MeasureSession, AnUnlimitedRunIsStoppedWhenTheRecordingRunsOut) {

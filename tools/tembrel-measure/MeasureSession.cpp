@@ -164,8 +164,14 @@ MeasureOutcome MeasureSession::run(const MeasureOptions& options, const LiveList
 
     MeasureOutcome outcome;
     bool ended = false;
+    // The save dialog opens on the way to the result and answers on the loop, possibly within the
+    // same step: a message shown after the result is the save's.
+    size_t shownAtResult = 0;
     reportRunTicks(engine, outcome, onLiveHeartRate);
-    engine.addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), [&](const platform::Event&) { ended = true; });
+    engine.addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), [&](const platform::Event&) {
+        ended = true;
+        shownAtResult = shown.count();
+    });
     engine.addEventListener(VeltrinEvents::MEASURE_FAILED_EVENT.type(), [&](const platform::Event&) { ended = true; });
 
     engine.connectCamera();
@@ -195,10 +201,10 @@ MeasureOutcome MeasureSession::run(const MeasureOptions& options, const LiveList
 
     describeEnd(engine, outcome);
     if (options.recordPath && engine.state() == VeltrinStatesEnum::END_MEASURE_STATE) {
-        // The save dialog answers on the loop, after the end; a failed save is shown.
-        const size_t shownBefore = shown.count();
+        // A failed save is shown.
         runtime.runUntilIdle();
-        if (shown.count() != shownBefore || !std::filesystem::exists(*options.recordPath))
+        std::error_code ignored;
+        if (shown.count() != shownAtResult || !std::filesystem::is_regular_file(*options.recordPath, ignored))
             throw platform::PlatformError("the measure record was not saved: " + shown.last());
     } else if (options.recordPath) {
         outcome.note = "nothing recorded: the measure failed";
