@@ -22,6 +22,7 @@ TEST(Tween, MovesAPropertyOverTimeAfterItsDelay) {
 
     runtime.advance(500);
     EXPECT_EQ(shape->x(), 0);
+    EXPECT_TRUE(Tween::anyRunning());  // waiting for its delay
     runtime.advance(1000);  // 500 ms into the tween
     EXPECT_DOUBLE_EQ(shape->x(), 50);
     EXPECT_DOUBLE_EQ(shape->alpha(), 0.75);
@@ -34,6 +35,7 @@ TEST(Tween, MovesAPropertyOverTimeAfterItsDelay) {
     runtime.advance(5000);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Tween::isTweening(shape.get()));
+    EXPECT_FALSE(Tween::anyRunning());
 }
 
 TEST(Tween, ANewTweenOfAPropertyOverwritesTheRunningOne) {

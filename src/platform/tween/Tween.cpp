@@ -153,6 +153,12 @@ bool Tween::isTweening(const void* target) {
                        [target](const auto& t) { return t->_targetKey == target && !t->_finished; });
 }
 
+bool Tween::anyRunning() {
+    const Engine& engine = Engine::instance();
+    if (!Runtime::hasCurrent() || engine.runtime != &Runtime::current()) return false;
+    return std::any_of(engine.tweens.begin(), engine.tweens.end(), [](const auto& t) { return !t->_finished; });
+}
+
 void Tween::kill() { _finished = true; }
 
 }  // namespace platform

@@ -54,6 +54,8 @@ public:
     // Ends every tween of the target where it stands, without completions.
     static void killTweensOf(const void* target);
     static bool isTweening(const void* target);
+    // Whether any tween of the current runtime is running or waiting for its delay.
+    static bool anyRunning();
 
     // Ends this tween where it stands, without its completion.
     void kill();
