@@ -7,6 +7,7 @@ namespace platform {
 void DisplayOrientation::deviceTurned(const std::string& orientation) {
     if (!_autoOrients || orientation == _orientation) return;
     _orientation = orientation;
+    displayTurned(orientation);
     dispatchEvent(OrientationChangeEvent(OrientationChangeEvent::ORIENTATION_CHANGE, orientation));
 }
 

@@ -29,6 +29,9 @@ public:
 protected:
     // Called by the backend when the device has turned to the orientation.
     void deviceTurned(const std::string& orientation);
+    // The display follows a turn: a backend that draws the display gives it the new orientation here,
+    // before anyone is told of the turn.
+    virtual void displayTurned(const std::string&) {}
 
 private:
     bool _autoOrients = false;

@@ -112,6 +112,10 @@ QtWindowHost::~QtWindowHost() { _impl->stage.removeEventListener(Stage::ENTER_FR
 
 void QtWindowHost::show() { _impl->window.show(); }
 
+void QtWindowHost::resize(int width, int height) { _impl->window.resize(width, height); }
+
+QWindow& QtWindowHost::window() { return _impl->window; }
+
 bool QtWindowHost::isOffscreen() { return QGuiApplication::platformName() == "offscreen"; }
 
 uint64_t QtWindowHost::framesDrawn() const { return _impl->window.framesDrawn(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 class QImage;
+class QWindow;
 
 namespace platform {
 
@@ -24,6 +25,9 @@ public:
     QtWindowHost& operator=(const QtWindowHost&) = delete;
 
     void show();
+    // As the user resizes the window, in window pixels.
+    void resize(int width, int height);
+    QWindow& window();
     // Whether Qt draws without a display server, so that a window would not be seen.
     static bool isOffscreen();
     uint64_t framesDrawn() const;
