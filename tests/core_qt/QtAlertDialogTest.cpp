@@ -4,8 +4,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QWindow>
 
+#include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/NativeAlertEvent.hpp"
@@ -24,11 +28,26 @@ QAbstractButton* buttonLabelled(QMessageBox& box, const QString& label) {
     return nullptr;
 }
 
-TEST(QtNativeAlert, AnswersWithTheNumberOfTheButtonChosen) {
+// The widgets application of one test. The boxes closed meanwhile delete themselves once Qt's own loop
+// runs, which it does not in a test: before the application goes, they go.
+struct WidgetsApplication {
+    ~WidgetsApplication() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     int argc = 1;
-    char name[] = "core_qt_tests";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    char name[14] = "core_qt_tests";
+    char* argv[2] = {name, nullptr};
+    QApplication application{argc, argv};
+};
+
+void pressAndRelease(QObject& target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &press);
+    QCoreApplication::sendEvent(&target, &release);
+}
+
+TEST(QtNativeAlert, AnswersWithTheNumberOfTheButtonChosen) {
+    WidgetsApplication widgets;
     platform::VirtualRuntime runtime;
     platform::QtNativeAlert alert;
     std::vector<std::string> closed;
@@ -56,6 +75,55 @@ TEST(QtNativeAlert, AnswersWithTheNumberOfTheButtonChosen) {
     // The closed boxes delete themselves once Qt's own loop runs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openBox(), nullptr);
+}
+
+TEST(QtNativeAlert, EscapeClosesTheAlertWithoutReachingTheApplicationAsTheBackKey) {
+    WidgetsApplication widgets;
+    platform::VirtualRuntime runtime;
+    platform::QtNativeAlert alert;
+    platform::QtLifeCycle lifeCycle;
+    int backKeys = 0;
+    lifeCycle.addEventListener(platform::LifeCycle::BACK_KEY_UP, [&backKeys](const platform::Event&) { ++backKeys; });
+    std::vector<std::string> answers;
+    alert.addEventListener(platform::NativeAlertEvent::CLOSE, [&answers](const platform::Event& event) {
+        answers.push_back(static_cast<const platform::NativeAlertEvent&>(event).answer());
+    });
+
+    alert.show(7, "Warning !", "No camera was detected.", "OK");
+    auto* box = openBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->windowHandle(), nullptr);
+    pressAndRelease(*box->windowHandle(), Qt::Key_Escape);
+    runtime.runUntilIdle();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_THAT(answers, ::testing::ElementsAre("0"));
+    EXPECT_EQ(backKeys, 0);
+
+    // On the application's own window Escape stays the back key.
+    QWindow stageWindow;
+    pressAndRelease(stageWindow, Qt::Key_Escape);
+    runtime.runUntilIdle();
+    EXPECT_EQ(backKeys, 1);
+}
+
+TEST(QtNativeAlert, PaintsTheOpenAlertsOverAPictureOfTheScreen) {
+    WidgetsApplication widgets;
+    platform::VirtualRuntime runtime;
+    platform::QtNativeAlert alert;
+    QImage picture(320, 480, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    alert.paintOpenAlerts(picture);
+    EXPECT_EQ(picture.pixel(5, 5), QColor(Qt::white).rgb());
+
+    alert.show(7, "Warning !", "No camera was detected.", "OK");
+    alert.paintOpenAlerts(picture);
+    // The screen dimmed around the alert, and the alert's face in the middle, not dimmed.
+    EXPECT_LT(qGray(picture.pixel(5, 5)), 200);
+    auto* box = openBox();
+    ASSERT_NE(box, nullptr);
+    const QImage face = box->grab().toImage();
+    const QPoint centre(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(picture.pixel(centre), face.pixel(face.width() / 2, face.height() / 2));
 }
 
 }  // namespace

@@ -58,8 +58,9 @@ QImage QtRasterizer::renderImage(const DisplayObject& root, int width, int heigh
 }
 
 void QtRasterizer::writePng(const DisplayObject& root, int width, int height, const std::filesystem::path& file,
-                            uint32_t background) {
-    const QImage image = renderImage(root, width, height, background);
+                            uint32_t background, const std::function<void(QImage&)>& paintOver) {
+    QImage image = renderImage(root, width, height, background);
+    if (paintOver) paintOver(image);
     if (!image.save(QString::fromStdString(file.string()), "PNG"))
         throw PlatformError("cannot write the PNG file " + file.string());
 }

@@ -3,6 +3,7 @@
 #include "platform/display/Rasterizer.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QImage;
@@ -23,9 +24,10 @@ public:
     // The tree drawn over an opaque background, at `scale` device pixels per reference pixel.
     static QImage renderImage(const DisplayObject& root, int width, int height, uint32_t background = 0x000000,
                               double scale = 1);
-    // Writes the render as PNG; PlatformError with the reason when the file cannot be written.
+    // Writes the render as PNG, with whatever paintOver adds to it; PlatformError with the reason when
+    // the file cannot be written.
     static void writePng(const DisplayObject& root, int width, int height, const std::filesystem::path& file,
-                         uint32_t background = 0x000000);
+                         uint32_t background = 0x000000, const std::function<void(QImage&)>& paintOver = {});
     // The image's pixels as non-premultiplied 0xAARRGGBB.
     static BitmapData toBitmapData(const QImage& image);
 };

@@ -3,13 +3,27 @@
 #include "platform/runtime/Runtime.hpp"
 #include "platform/trace/Trace.hpp"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
+
+// Widgets are the toolkit's dialogs here (alerts, the rate dialog, file dialogs); the stage's own
+// window is a plain window.
+bool belongsToAWidget(QObject* watched) {
+    if (qobject_cast<QWidget*>(watched)) return true;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    const auto widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [watched](const QWidget* widget) { return widget->windowHandle() == watched; });
+}
 
 class BackKeyFilter final : public QObject {
 public:
@@ -20,7 +34,8 @@ protected:
         const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
         if (isKey) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
+            // The key that closes a dialog is the dialog's: it never reaches the stage as the back key.
+            if ((key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) && !belongsToAWidget(watched)) {
                 // The whole key belongs to the application: the platform's own back handling never runs.
                 if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() && watched->isWindowType())
                     _onBackKeyUp();

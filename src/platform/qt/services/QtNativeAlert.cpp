@@ -4,9 +4,14 @@
 #include "platform/trace/Trace.hpp"
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -54,6 +59,24 @@ void QtNativeAlert::show(int id, const std::string& title, const std::string& me
     });
     _impl->open.emplace_back(box);
     box->show();
+}
+
+void QtNativeAlert::paintOpenAlerts(QImage& picture) const {
+    std::vector<QMessageBox*> shown;
+    for (const auto& box : _impl->open)
+        if (box && box->isVisible()) shown.push_back(box.data());
+    if (shown.empty()) return;
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(0, 0, 0, 100));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (auto* box : shown) {
+        const QPixmap face = box->grab();
+        const double scale = std::min(1.0, picture.width() * 0.9 / std::max(1, face.width()));
+        const QSizeF size(face.width() * scale, face.height() * scale);
+        const QRectF where((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2, size.width(),
+                           size.height());
+        painter.drawPixmap(where, face, QRectF(face.rect()));
+    }
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QImage;
+
 namespace platform {
 
 // Alerts as the toolkit's message boxes, shown without blocking the loop, one over the other. They
@@ -16,6 +18,11 @@ public:
 
     void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
               const std::vector<std::string>& otherLabels = {}) override;
+
+    // Paints the alerts open now over a picture of the screen, as a person sees them on the phone: the
+    // screen dimmed, each alert centred over it in the order they opened, scaled down where one is wider
+    // than the picture. Nothing changes when no alert is open.
+    void paintOpenAlerts(QImage& picture) const;
 
 private:
     struct Impl;
