@@ -15,7 +15,9 @@ class Stage;
 // before the application object exists, the measurement console's class and skin (the measure screen
 // creates the console by the name the configuration gives), then the main class with the five screens
 // as the tabs' root views. The caller installs the platform services and the cameras first and keeps them for the run;
-// the launcher ends the run, screens included, when it goes, so it must go before them.
+// the launcher ends the run, screens included, when it goes, so it must go before them. It refuses, with a
+// PlatformError naming them, to start without every service some path of the run reaches: the native alert,
+// the rate dialog, analytics, the life cycle, the browser, the display orientation and the file dialogs.
 class ApplicationLauncher {
 public:
     ApplicationLauncher(platform::Stage& stage, DeploymentSettings settings);

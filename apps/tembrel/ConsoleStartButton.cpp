@@ -1,16 +1,15 @@
 #include "ConsoleStartButton.hpp"
 
+#include "Finger.hpp"
+
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
-#include "platform/display/DisplayRoot.hpp"
+
+bool ConsoleStartButton::offered(HealthSensorConsole* console, platform::DisplayRoot& root) {
+    auto* cameraConsole = dynamic_cast<VeltrinMobileConsole*>(console);
+    return cameraConsole && cameraConsole->startButtonActive() && Finger::canTouch(*cameraConsole->startButtonActive(), root);
+}
 
 bool ConsoleStartButton::press(HealthSensorConsole* console, platform::DisplayRoot& root) {
-    auto* cameraConsole = dynamic_cast<VeltrinMobileConsole*>(console);
-    if (!cameraConsole || !cameraConsole->startButtonActive() || !cameraConsole->startButtonActive()->visible())
-        return false;
-    const platform::Rectangle bounds = cameraConsole->startButtonActive()->getBounds(&root);
-    const double x = bounds.x + bounds.width / 2;
-    const double y = bounds.y + bounds.height / 2;
-    root.pointerDown(x, y);
-    root.pointerUp(x, y);
-    return true;
+    return offered(console, root) &&
+           Finger::tap(*dynamic_cast<VeltrinMobileConsole&>(*console).startButtonActive(), root);
 }

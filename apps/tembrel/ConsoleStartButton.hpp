@@ -12,6 +12,8 @@ class ConsoleStartButton {
 public:
     ConsoleStartButton() = delete;
 
+    // Whether the console shows its start button where a finger can press it.
+    static bool offered(HealthSensorConsole* console, platform::DisplayRoot& root);
     // false while the console offers no start.
     static bool press(HealthSensorConsole* console, platform::DisplayRoot& root);
 };

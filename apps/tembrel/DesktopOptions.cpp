@@ -29,10 +29,13 @@ DesktopOptions DesktopOptions::parse(int argc, char** argv) {
 const char* DesktopOptions::usage() {
     return "usage: tembrel [--console] [--csv FILE] [--screenshots DIR]\n"
            "  without options    the whole application, on the machine's camera\n"
-           "  --console          the measurement console alone, on the machine's camera\n"
-           "  --csv FILE         the console alone, playing a recording of mean colours (time,R,G,B)\n"
-           "                     as the camera\n"
-           "  --screenshots DIR  write a PNG of the screen every second; the console starts the measure\n"
-           "                     by itself and ends a few seconds after it, the whole application shows\n"
-           "                     each tab in turn and ends\n";
+           "  --console          the measurement console alone\n"
+           "  --csv FILE         play a recording of mean colours (time,R,G,B) as the camera, in the whole\n"
+           "                     application or, with --console, in the console alone\n"
+           "  --screenshots DIR  write PNG pictures of the screen into DIR and end by itself: the whole\n"
+           "                     application with --csv walks a user's journey (two measures, the check-up,\n"
+           "                     save, the history and its detail, sideways and upright, settings, help),\n"
+           "                     with a picture at each step; without --csv it tours the tabs; the console\n"
+           "                     alone writes one every second, starts the measure by itself and ends a\n"
+           "                     few seconds after it\n";
 }

@@ -1,33 +1,43 @@
 #include "TabTour.hpp"
 
 #include "ApplicationLauncher.hpp"
+#include "Finger.hpp"
+
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "models/ApplicationGlobalModel.hpp"
+#include "platform/display/DisplayRoot.hpp"
+#include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 
 #include <array>
 
 namespace {
 using Tabs = ApplicationTabbedViewIndexEnum;
-constexpr std::array TOUR = {Tabs::MEASURE, Tabs::HELP, Tabs::HISTORY, Tabs::CHECKUP, Tabs::SETTINGS};
+constexpr std::array TOUR = {Tabs::HELP, Tabs::HISTORY, Tabs::CHECKUP, Tabs::SETTINGS};
+
+platform::TabbedViewNavigator& tabs() { return *ApplicationGlobalModel::getInstance().mainTabbedViewNavigator(); }
+
+std::string nameOf(int tab) {
+    std::string name = ApplicationTabbedViewIndexEnum::toString(tab);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 }  // namespace
 
-TabTour::TabTour(const ApplicationLauncher& launcher, std::function<void(bool)> onEnd)
-    : _launcher(launcher), _onEnd(std::move(onEnd)) {
-    _timer.addEventListener(platform::Timer::TIMER, [this](const platform::Event&) { onTick(); });
-}
-
-void TabTour::onTick() {
-    if (_tabsShown == 0 && !_launcher.tabsShown()) {
-        if (_timer.currentCount() * DWELL_MS < START_LIMIT_MS) return;
-        _timer.stop();
-        _onEnd(false);
-        return;
+TabTour::TabTour(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root,
+                 ScreenWalk::Picture picture, ScreenWalk::Ending ending)
+    : _walk(std::move(picture), std::move(ending)) {
+    _walk.add({.name = nameOf(Tabs::MEASURE),
+               .awaited = "the application to show its tabs",
+               .reached = [&launcher] { return launcher.tabsShown(); },
+               .boundMs = START_LIMIT_MS});
+    for (const int tab : TOUR) {
+        _walk.add({.awaited = "the tab bar",
+                   .reached = [root, tab] { return Finger::canTouch(*tabs().tabBar()->buttonAt(tab), *root); },
+                   .action = "tap the " + nameOf(tab) + " tab",
+                   .act = [root, tab] { return Finger::tap(*tabs().tabBar()->buttonAt(tab), *root); }});
+        _walk.add({.name = nameOf(tab),
+                   .awaited = "the " + nameOf(tab) + " tab",
+                   .reached = [tab] { return tabs().selectedIndex() == tab && tabs().activeView(); }});
     }
-    if (_tabsShown == static_cast<int>(TOUR.size())) {
-        _timer.stop();
-        _onEnd(true);
-        return;
-    }
-    ApplicationGlobalModel::getInstance().mainTabbedViewNavigator()->setSelectedIndex(TOUR[_tabsShown++]);
 }

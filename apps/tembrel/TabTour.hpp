@@ -1,31 +1,28 @@
 #pragma once
 
-#include "platform/runtime/Timer.hpp"
+#include "ScreenWalk.hpp"
 
-#include <cstdint>
-#include <functional>
+#include <memory>
 
 class ApplicationLauncher;
 
-// Goes through the tabs of the started application for a run that nobody watches: once the tab
-// container is on screen it shows the Measure tab it opens on, then each other tab in the tab bar's
-// order, DWELL_MS each, and ends. A start that never shows the tabs ends the tour after
-// START_LIMIT_MS.
+namespace platform {
+class DisplayRoot;
+}
+
+// Goes through the tabs of the started application for a run that nobody watches, with a picture of
+// each: once the tab container is on screen the Measure tab it opens on, then each other tab in the
+// tab bar's order, each chosen by a tap on its tab bar button. A start that never shows the tabs ends
+// the tour after START_LIMIT_MS.
 class TabTour {
 public:
-    static constexpr uint32_t DWELL_MS = 2000;
     static constexpr uint32_t START_LIMIT_MS = 20000;
 
-    // onEnd is told whether the tabs were shown.
-    TabTour(const ApplicationLauncher& launcher, std::function<void(bool tabsShown)> onEnd);
+    TabTour(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root, ScreenWalk::Picture picture,
+            ScreenWalk::Ending ending);
 
-    void start() { _timer.start(); }
+    void start() { _walk.start(); }
 
 private:
-    void onTick();
-
-    const ApplicationLauncher& _launcher;
-    std::function<void(bool)> _onEnd;
-    platform::Timer _timer{DWELL_MS};
-    int _tabsShown = 0;
+    ScreenWalk _walk;
 };

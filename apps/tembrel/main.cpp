@@ -1,15 +1,17 @@
 // The application's entry. By default it starts the whole application in a window: the splash, then
 // the five tabs, on the machine's camera (the native camera extension where it reports a camera and
-// a torch, else the runtime's camera). With --console, or --csv and a recording of mean colours as
-// the camera, it shows the measurement console alone, centred as the measure screen centres it.
-// With --screenshots it writes a PNG of the screen every second and ends by itself, which needs no
-// display server: the console starts the measure and ends a few seconds after it; the whole
-// application shows each tab in turn.
+// a torch, else the runtime's camera), or on a recording of mean colours with --csv. With --console it
+// shows the measurement console alone, centred as the measure screen centres it. With --screenshots it
+// writes PNG pictures of the screen and ends by itself, which needs no display server: the whole
+// application walks a user's journey on the recording (or tours its tabs without one), with a picture
+// at each step; the console starts the measure, with a picture every second, and ends a few seconds
+// after it.
 #include "ApplicationLauncher.hpp"
 #include "DesktopConsole.hpp"
 #include "DesktopOptions.hpp"
 #include "ScreenshotWriter.hpp"
 #include "TabTour.hpp"
+#include "UserJourney.hpp"
 
 #include "DeploymentSettings.hpp"
 #include "extensions/FullCameraExtension.hpp"
@@ -26,7 +28,9 @@
 #include "platform/package/Package.hpp"
 #include "platform/qt/QtRuntime.hpp"
 #include "platform/qt/camera/QtCamera.hpp"
+#include "platform/qt/dialogs/QtFileDialogs.hpp"
 #include "platform/qt/display/QtWindowHost.hpp"
+#include "platform/qt/services/QtDisplayOrientation.hpp"
 #include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
 #include "platform/qt/services/QtRateDialog.hpp"
@@ -38,8 +42,11 @@
 #include "platform/xml/XmlDocument.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 using namespace platform;
@@ -48,6 +55,8 @@ using namespace platform;
 constexpr uint32_t AFTER_THE_END_MS = 3000;
 // A measure that has not ended by then (no camera, a refused camera) ends the screenshot run.
 constexpr uint32_t SCREENSHOT_RUN_LIMIT_MS = 120000;
+// Window pixels per reference pixel of the stage.
+constexpr double WINDOW_SCALE = 1.5;
 
 // The runtime's camera and the native camera extension; the extension is initialised by its user.
 void installMachineCameras() {
@@ -55,15 +64,19 @@ void installMachineCameras() {
     NativeExtensionContext::installExtension("com.quarlix.native.FullCamera", V4l2CameraExtension::factory({}));
 }
 
-DesktopConsole::CameraSensorMaker installCamera(const DesktopOptions& options) {
-    if (options.csvPath) {
-        auto recording = MeanColourRecording::load(*options.csvPath);
-        auto camera = std::make_shared<RecordedCamera>(std::move(recording), 0,
-                                                       "Recording " + options.csvPath->filename().string());
-        Camera::setDefaultProvider([camera] { return camera; });
-        return [] { return std::make_shared<MobileCameraSensor>(); };
-    }
-    installMachineCameras();
+// The recording as the runtime's camera, without the native extension, so that the measure's camera
+// sensor is the runtime's; else the machine's cameras. PlatformError when the recording cannot be read.
+void installCameras(const DesktopOptions& options) {
+    if (!options.csvPath) return installMachineCameras();
+    auto recording = MeanColourRecording::load(*options.csvPath);
+    auto camera = std::make_shared<RecordedCamera>(std::move(recording), 0,
+                                                   "Recording " + options.csvPath->filename().string());
+    Camera::setDefaultProvider([camera] { return camera; });
+}
+
+// The camera sensor of the console alone, chosen as the measure screen chooses it.
+DesktopConsole::CameraSensorMaker consoleSensor(const DesktopOptions& options) {
+    if (options.csvPath) return [] { return std::make_shared<MobileCameraSensor>(); };
     FullCameraExtension::initExtension();
     return []() -> std::shared_ptr<ICameraSensor> {
         if (FullCameraExtension::isSupported() && FullCameraExtension::isFlashSupported())
@@ -87,13 +100,16 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     auto root = DisplayRoot::of(stage);
     QtWindowHost host(stage, root, "Tembrel");
     QtAudioSink sound;
+    // The record and play modes of the configuration ask for their files through these.
+    QtFileDialogs fileDialogs;
     VeltrinConsoleSkin::registerIn(SkinLibrary::application());
     installPopUpView(root);
 
     std::unique_ptr<DesktopConsole> desk;
     std::unique_ptr<ScreenshotWriter> screenshots;
     try {
-        desk = std::make_unique<DesktopConsole>(stage, root, installCamera(options));
+        installCameras(options);
+        desk = std::make_unique<DesktopConsole>(stage, root, consoleSensor(options));
         if (options.screenshotDir) screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
     } catch (const PlatformError& failure) {
         std::fprintf(stderr, "tembrel: %s\n", failure.what());
@@ -128,41 +144,68 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     return runtime.exec();
 }
 
+// The window's own shape, upright and turned sideways, as the user resizes it.
+void turnWindow(QtWindowHost& host, const Stage& stage, bool sideways) {
+    const int shortSide = static_cast<int>(std::min(stage.stageWidth(), stage.stageHeight()) * WINDOW_SCALE);
+    const int longSide = static_cast<int>(std::max(stage.stageWidth(), stage.stageHeight()) * WINDOW_SCALE);
+    sideways ? host.resize(longSide, shortSide) : host.resize(shortSide, longSide);
+}
+
 int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     Stage& stage = runtime.stage();
     auto root = DisplayRoot::of(stage);
-    QtWindowHost host(stage, root, "Tembrel");
+    QtWindowHost host(stage, root, "Tembrel", WINDOW_SCALE);
     QtAudioSink sound;
     QtNativeAlert alert;
     QtRateDialog rateDialog;
     TraceAnalytics analytics;
     QtLifeCycle lifeCycle;
     QtUrlOpener browser;
-    installMachineCameras();
+    QtFileDialogs fileDialogs;
+    QtDisplayOrientation orientation(stage, host.window());
 
-    ApplicationLauncher launcher(stage, DeploymentSettings::load());
+    std::unique_ptr<ApplicationLauncher> launcher;
     std::unique_ptr<ScreenshotWriter> screenshots;
-    std::unique_ptr<TabTour> tour;
-    if (options.screenshotDir) {
+    try {
+        installCameras(options);
+        launcher = std::make_unique<ApplicationLauncher>(stage, DeploymentSettings::load());
+        if (options.screenshotDir)
+            screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir, &alert);
+    } catch (const PlatformError& failure) {
+        std::fprintf(stderr, "tembrel: %s\n", failure.what());
+        return 1;
+    }
+
+    const ScreenWalk::Picture picture = [&runtime, &screenshots](const std::string& name) {
         try {
-            screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
+            screenshots->writeOne(name);
         } catch (const PlatformError& failure) {
             std::fprintf(stderr, "tembrel: %s\n", failure.what());
-            return 1;
+            runtime.quit(1);
         }
-        tour = std::make_unique<TabTour>(launcher, [&runtime, &screenshots](bool tabsShown) {
-            screenshots->writeOne();
-            std::printf("tembrel: wrote %d screenshots\n", screenshots->written());
-            if (!tabsShown) std::fprintf(stderr, "tembrel: the application did not start within %u s\n",
-                                         TabTour::START_LIMIT_MS / 1000);
-            runtime.quit(tabsShown ? 0 : 1);
-        });
-        screenshots->start();
+    };
+    const ScreenWalk::Ending ending = [&runtime, &screenshots](const std::optional<std::string>& failure) {
+        std::printf("tembrel: wrote %d screenshots\n", screenshots->written());
+        if (failure) std::fprintf(stderr, "tembrel: the run stopped: %s\n", failure->c_str());
+        runtime.quit(failure ? 1 : 0);
+    };
+    std::unique_ptr<UserJourney> journey;
+    std::unique_ptr<TabTour> tour;
+    if (screenshots && options.csvPath) {
+        journey = std::make_unique<UserJourney>(
+            *launcher, root, [&host, &stage](bool sideways) { turnWindow(host, stage, sideways); }, picture, ending);
+        journey->start();
+    } else if (screenshots) {
+        tour = std::make_unique<TabTour>(*launcher, root, picture, ending);
         tour->start();
     }
     if (!QtWindowHost::isOffscreen()) host.show();
-    launcher.start();
-    return runtime.exec();
+    launcher->start();
+    const int exitCode = runtime.exec();
+    journey.reset();
+    tour.reset();
+    launcher.reset();
+    return exitCode;
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The whole application as the entry starts it, on the virtual loop with the platform's stand-ins and a
 // synthetic fingertip as the camera, from an empty storage directory: the splash, the five screens in
-// their tabs, a measure routed to the Check-up tab, the back key, and the tour of the tabs that a
-// screenshot run takes.
+// their tabs, a measure routed to the Check-up tab, the back key, the record and play modes, and the
+// walks that a screenshot run takes: the tour of the tabs and a user's journey.
 #include "ApplicationLauncher.hpp"
 #include "support/SettleDatabase.hpp"
 #include "ConsoleStartButton.hpp"
 #include "TabTour.hpp"
+#include "UserJourney.hpp"
 
 #include "TMBREL.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
@@ -25,12 +26,15 @@
 #include "models/persitent/SettingsModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "platform/camera/SyntheticCamera.hpp"
+#include "platform/dialogs/ScriptedFileDialogs.hpp"
 #include "platform/display/DisplayRoot.hpp"
+#include "platform/package/Package.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/RecordingAnalytics.hpp"
 #include "platform/services/RecordingNativeAlert.hpp"
 #include "platform/services/RecordingRateDialog.hpp"
+#include "platform/services/DisplayOrientation.hpp"
 #include "platform/services/RecordingUrlOpener.hpp"
 #include "platform/services/SystemInformation.hpp"
 #include "platform/services/VirtualLifeCycle.hpp"
@@ -41,7 +45,11 @@
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/UIComponent.hpp"
 #include "platform/views/ViewNavigator.hpp"
+#include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/ViewNavigatorApplication.hpp"
+#include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "platform/views/Label.hpp"
+#include "platform/views/List.hpp"
 #include "services/SQLService.hpp"
 #include "support/DefaultCamera.hpp"
 #include "support/HotJournal.hpp"
@@ -56,7 +64,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -161,6 +171,8 @@ protected:
     platform::RecordingAnalytics analytics;
     platform::VirtualLifeCycle lifeCycle;
     platform::RecordingUrlOpener browser;
+    platform::ScriptedFileDialogs fileDialogs;
+    platform::VirtualDisplayOrientation orientation;
     std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(runtime.stage());
     std::unique_ptr<ApplicationLauncher> launcher;
 };
@@ -233,27 +245,181 @@ TEST_F(ApplicationLauncherTest, AMeasureOnTheFingertipEndsOnTheCheckUpTabAndTheB
     EXPECT_EQ(lifeCycle.exitRequests(), 1);
 }
 
-TEST_F(ApplicationLauncherTest, TheTourShowsEveryTabInTurnThenEnds) {
-    std::optional<bool> ended;
-    TabTour tour(*launcher, [&ended](bool tabsShown) { ended = tabsShown; });
+TEST(ApplicationLauncher, RefusesToStartWithoutEveryServiceTheRunReaches) {
+    platform::VirtualRuntime runtime;
+    platform::RecordingNativeAlert alert;
+    platform::RecordingRateDialog rateDialog;
+    platform::RecordingAnalytics analytics;
+    platform::VirtualLifeCycle lifeCycle;
+    platform::RecordingUrlOpener browser;
+    try {
+        ApplicationLauncher launcher(runtime.stage(), testSettings);
+        FAIL() << "started without the file dialogs and the display orientation";
+    } catch (const platform::PlatformError& refusal) {
+        EXPECT_STREQ(refusal.what(), "the application needs the display orientation, the file dialogs installed");
+    }
+}
+
+// The application's package with the configuration's sensor mode changed, for the run of a test.
+class PackageInMode {
+public:
+    explicit PackageInMode(const std::string& sensorMode) : _previousRoot(platform::Package::root()) {
+        std::filesystem::copy(_previousRoot, _folder.path(), std::filesystem::copy_options::recursive);
+        const auto config = _folder.path() / "Tembrel_config.xml";
+        std::stringstream text;
+        text << std::ifstream(config).rdbuf();
+        std::string xml = text.str();
+        const std::string shipped = "<sensorMode>CAPTURE_MODE</sensorMode>";
+        xml.replace(xml.find(shipped), shipped.size(), "<sensorMode>" + sensorMode + "</sensorMode>");
+        std::ofstream(config) << xml;
+        platform::Package::setRoot(_folder.path());
+    }
+    ~PackageInMode() { platform::Package::setRoot(_previousRoot); }
+
+private:
+    std::filesystem::path _previousRoot;
+    testing_support::TempDir _folder;
+};
+
+TEST_F(ApplicationLauncherTest, RecordModeOffersToSaveAValidMeasureAndPlayModeAsksForItAndReplaysIt) {
+    const auto record = storage.path() / "measure.bin";
+    int recordedValue = -1;
+    {
+        PackageInMode package("RECORD_MODE");
+        fileDialogs.scriptSaveAnswer(record);
+        startUntilTabsShown();
+        ASSERT_TRUE(measure());
+        ASSERT_TRUE(runUntil([&record] { return std::filesystem::exists(record); }, 5000));
+        EXPECT_THAT(fileDialogs.proposedSaveNames(), ::testing::ElementsAre("measure.bin"));
+        EXPECT_GT(std::filesystem::file_size(record), 0u);
+        recordedValue = ApplicationGlobalModel::getInstance().lastMeasureValue();
+    }
+    settle();
+    launcher.reset();
+    settle();
+    forgetEverything();
+
+    PackageInMode package("PLAY_MODE");
+    fileDialogs.scriptOpenAnswer(record);
+    launcher = std::make_unique<ApplicationLauncher>(runtime.stage(), testSettings);
+    startUntilTabsShown();
+    ASSERT_TRUE(runUntil([this] { return tabs().selectedIndex() == Tabs::CHECKUP; }, 90000));
+    EXPECT_EQ(fileDialogs.openDialogsShown(), 1);
+    EXPECT_EQ(ApplicationGlobalModel::getInstance().lastMeasureValue(), recordedValue);
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+}
+
+// Whether every tab bar button shows, drawn, the state its control is in: a picture taken before the
+// tab change is drawn whole shows the new tab's content under the old tab's highlight.
+bool tabBarDrawnWhole(const platform::TabbedViewNavigator& tabs) {
+    for (size_t i = 0; i < tabs.tabBar()->buttonCount(); ++i) {
+        const auto button = tabs.tabBar()->buttonAt(i);
+        if (button->skin()->currentState() != button->getCurrentSkinState()) return false;
+    }
+    return true;
+}
+
+TEST_F(ApplicationLauncherTest, TheTourTapsEveryTabInTurnAndPicturesEachOnceDrawnWholeThenEnds) {
+    std::optional<std::optional<std::string>> ended;
+    std::vector<std::string> pictures;
     std::vector<int> selected;
+    TabTour tour(
+        *launcher, root,
+        [&](const std::string& name) {
+            pictures.push_back(name);
+            selected.push_back(tabs().selectedIndex());
+            EXPECT_TRUE(tabBarDrawnWhole(tabs())) << name;
+            if (name == "settings") {
+                EXPECT_FALSE(std::dynamic_pointer_cast<SettingsView>(tabs().activeView())->dateOfBirthLabel()->text().empty());
+            }
+        },
+        [&ended](const std::optional<std::string>& failure) { ended = failure; });
     tour.start();
     launcher->start();
-    ASSERT_TRUE(runUntil([&] {
-        if (launcher->tabsShown() && (selected.empty() || selected.back() != tabs().selectedIndex()))
-            selected.push_back(tabs().selectedIndex());
-        return ended.has_value();
-    }));
-    EXPECT_TRUE(*ended);
+    ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }));
+    EXPECT_EQ(*ended, std::nullopt);
+    EXPECT_THAT(pictures, ::testing::ElementsAre("measure", "help", "history", "checkup", "settings"));
     EXPECT_THAT(selected, ::testing::ElementsAre(Tabs::MEASURE, Tabs::HELP, Tabs::HISTORY, Tabs::CHECKUP, Tabs::SETTINGS));
 }
 
-TEST_F(ApplicationLauncherTest, TheTourEndsWhenTheTabsNeverShow) {
-    std::optional<bool> ended;
-    TabTour tour(*launcher, [&ended](bool tabsShown) { ended = tabsShown; });
+TEST_F(ApplicationLauncherTest, TheTourEndsWithItsReasonWhenTheTabsNeverShow) {
+    std::optional<std::optional<std::string>> ended;
+    TabTour tour(*launcher, root, [](const std::string&) {}, [&ended](const std::optional<std::string>& failure) { ended = failure; });
     tour.start();
-    ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }, TabTour::START_LIMIT_MS + TabTour::DWELL_MS));
-    EXPECT_FALSE(*ended);
+    ASSERT_TRUE(runUntil([&ended] { return ended.has_value(); }, TabTour::START_LIMIT_MS + 1000));
+    EXPECT_EQ(*ended, "waited 20 s in vain for the application to show its tabs");
+}
+
+// The user's journey as a screenshot run on a recording walks it: each picture with what it must show.
+class UserJourneyTest : public ApplicationLauncherTest {
+protected:
+    UserJourneyTest()
+        : journey(*launcher, root,
+                  [this](bool sideways) {
+                      orientation.turn(sideways ? platform::DisplayOrientation::ROTATED_LEFT
+                                                : platform::DisplayOrientation::DEFAULT);
+                  },
+                  [this](const std::string& name) { onPicture(name); },
+                  [this](const std::optional<std::string>& failure) { ended = failure; }) {}
+
+    bool walk() {
+        journey.start();
+        launcher->start();
+        return runUntil([this] { return ended.has_value(); }, 400000);
+    }
+    void onPicture(const std::string& name) {
+        pictures.push_back(name);
+        EXPECT_TRUE(tabBarDrawnWhole(tabs())) << name;
+        const auto history = std::dynamic_pointer_cast<HistoryView>(tabs().activeView());
+        if (name == "history") {
+            ASSERT_TRUE(history);
+            EXPECT_EQ(history->measureList()->length(), 1u);
+            EXPECT_TRUE(tabs().tabBarShown());
+        }
+        if (name == "history-landscape") {
+            ASSERT_TRUE(history);
+            EXPECT_EQ(history->currentState(), HistoryView::LANDSCAPE_GRAPH);
+            EXPECT_TRUE(history->chart());
+            EXPECT_FALSE(tabs().tabBarShown());
+        }
+    }
+
+    UserJourney journey;
+    std::optional<std::optional<std::string>> ended;
+    std::vector<std::string> pictures;
+};
+
+std::vector<std::string> withoutNumberedOnes(const std::vector<std::string>& pictures, const std::string& waitingName) {
+    std::vector<std::string> kept;
+    for (const auto& name : pictures)
+        if (!name.starts_with(waitingName + "-") || !std::isdigit(static_cast<unsigned char>(name[waitingName.size() + 1])))
+            kept.push_back(name);
+    return kept;
+}
+
+TEST_F(UserJourneyTest, MeasuresChecksUpSavesAndGoesThroughTheHistoryTurnedSidewaysTheSettingsAndTheHelp) {
+    ASSERT_TRUE(walk());
+    EXPECT_EQ(*ended, std::nullopt);
+    const auto steps = withoutNumberedOnes(withoutNumberedOnes(pictures, "measure"), "measure-again");
+    EXPECT_THAT(steps, ::testing::ElementsAre(
+                           "measure-start", "checkup-choice", "checkup-training", "checkup-training-page-1",
+                           "checkup-training-page-2", "checkup-training-page-3", "checkup-training-page-4",
+                           "checkup-training-page-5", "measure-again-start", "checkup-again-choice", "checkup-again-resting",
+                           "checkup-again-resting-page-1", "checkup-again-resting-page-2",
+                           "checkup-again-resting-page-3", "checkup-again-resting-page-4", "history", "history-detail", "history-landscape", "history-upright", "settings",
+                           "help"));
+    EXPECT_THAT(pictures, ::testing::Contains("measure-1"));
+    // The one saved measure, the second one, taken at rest.
+    ASSERT_EQ(UserModel::getInstance().userPulseMeasureList()->source().size(), 1u);
+    EXPECT_EQ(UserModel::getInstance().userPulseMeasureList()->source().front()->HRType, HRTypeEnum::RESTING);
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+}
+
+TEST_F(UserJourneyTest, EndsWithItsReasonWhenTheMeasureFails) {
+    camera->liftFinger(0);
+    ASSERT_TRUE(walk());
+    EXPECT_EQ(*ended, "waited 90 s in vain for the measure to end with a heart rate on the Check-up tab");
+    EXPECT_THAT(pictures, ::testing::Contains("measure-start"));
 }
 
 TEST_F(ApplicationLauncherTest, TheFrenchCheckUpScreenOpensTheShopOfTheDeployment) {

@@ -16,7 +16,7 @@ DesktopOptions parse(std::vector<std::string> arguments) {
     return DesktopOptions::parse(static_cast<int>(argv.size()), argv.data());
 }
 
-TEST(DesktopOptions, ChoosesTheWholeApplicationUnlessTheConsoleIsAskedForOrARecordingIsPlayed) {
+TEST(DesktopOptions, ChoosesTheWholeApplicationUnlessTheConsoleIsAskedFor) {
     struct Case {
         std::vector<std::string> arguments;
         bool consoleAlone;
@@ -27,8 +27,9 @@ TEST(DesktopOptions, ChoosesTheWholeApplicationUnlessTheConsoleIsAskedForOrAReco
         {{"--screenshots", "shots"}, false, true},
         {{"--console"}, true, false},
         {{"--console", "--screenshots", "shots"}, true, true},
-        {{"--csv", "PPG.csv"}, true, false},
-        {{"--csv", "PPG.csv", "--screenshots", "shots"}, true, true},
+        {{"--csv", "PPG.csv"}, false, false},
+        {{"--csv", "PPG.csv", "--screenshots", "shots"}, false, true},
+        {{"--console", "--csv", "PPG.csv"}, true, false},
         // Qt's own options pass by.
         {{"-platform", "offscreen"}, false, false},
     };

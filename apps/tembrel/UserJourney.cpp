@@ -1,0 +1,184 @@
+#include "UserJourney.hpp"
+
+#include "ApplicationLauncher.hpp"
+#include "ConsoleStartButton.hpp"
+#include "Finger.hpp"
+
+#include "components/pagedList/PagedList.hpp"
+#include "enum/ApplicationTabbedViewIndexEnum.hpp"
+#include "models/ApplicationGlobalModel.hpp"
+#include "platform/display/DisplayRoot.hpp"
+#include "platform/views/Button.hpp"
+#include "platform/views/ButtonBarButton.hpp"
+#include "platform/views/Label.hpp"
+#include "platform/views/List.hpp"
+#include "platform/views/TabbedViewNavigator.hpp"
+#include "views/CheckUpView.hpp"
+#include "views/HelpView.hpp"
+#include "views/history/DetailHistoryView.hpp"
+#include "views/history/HistoryView.hpp"
+#include "views/settings/SettingsView.hpp"
+
+namespace {
+
+using Tabs = ApplicationTabbedViewIndexEnum;
+using Step = ScreenWalk::Step;
+
+platform::TabbedViewNavigator* tabs() { return ApplicationGlobalModel::getInstance().mainTabbedViewNavigator().get(); }
+
+// The active view of the tab, while that tab is the one shown.
+template <class V>
+std::shared_ptr<V> shownView(int tab) {
+    auto* navigator = tabs();
+    if (!navigator || navigator->selectedIndex() != tab) return nullptr;
+    return std::dynamic_pointer_cast<V>(navigator->activeView());
+}
+
+}  // namespace
+
+UserJourney::UserJourney(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root,
+                         DisplayTurner turnDisplay, ScreenWalk::Picture picture, ScreenWalk::Ending ending)
+    : _launcher(launcher), _root(std::move(root)), _turnDisplay(std::move(turnDisplay)),
+      _walk(std::move(picture), std::move(ending)) {
+    addMeasure("measure");
+    addCheckUp("checkup", true);
+    addMeasure("measure-again");
+    addCheckUp("checkup-again", false);
+    addHistory();
+    addTab("settings", Tabs::SETTINGS, [] {
+        auto settings = shownView<SettingsView>(Tabs::SETTINGS);
+        return settings && !settings->dateOfBirthLabel()->text().empty();
+    });
+    addTab("help", Tabs::HELP, [] {
+        auto help = shownView<HelpView>(Tabs::HELP);
+        return help && help->pageList()->length() > 0;
+    });
+}
+
+void UserJourney::addMeasure(const std::string& name) {
+    _walk.add({.name = name + "-start",
+               .awaited = "the Measure tab to offer its start button",
+               .reached = [this] {
+                   return _launcher.tabsShown() && tabs()->selectedIndex() == Tabs::MEASURE &&
+                          ConsoleStartButton::offered(_launcher.measureConsole().get(), *_root);
+               },
+               .action = "press the start button",
+               .act = [this] { return ConsoleStartButton::press(_launcher.measureConsole().get(), *_root); },
+               .boundMs = START_LIMIT_MS});
+    _walk.add({.awaited = "the measure to end with a heart rate on the Check-up tab",
+               .reached = [] { return tabs()->selectedIndex() == Tabs::CHECKUP; },
+               .boundMs = MEASURE_LIMIT_MS,
+               .waitingName = name,
+               .picturesWhileWaitingMs = MEASURE_PICTURES_MS});
+}
+
+void UserJourney::addCheckUp(const std::string& name, bool training) {
+    const auto checkUp = [] { return shownView<CheckUpView>(Tabs::CHECKUP); };
+    _walk.add({.name = name + "-choice",
+               .awaited = "the Check-up tab to ask whether the measure was taken at rest or in training",
+               .reached = [this, checkUp] { return checkUp() && Finger::canTouch(*checkUp()->restingButton(), *_root); },
+               .action = training ? "tap the Training button" : "tap the Resting button",
+               .act = [this, checkUp, training] {
+                   return Finger::tap(training ? *checkUp()->trainingButton() : *checkUp()->restingButton(), *_root);
+               }});
+    const std::string pagesName = name + (training ? "-training" : "-resting");
+    _walk.add({.name = pagesName,
+               .awaited = "the result pages of the check-up",
+               .reached = [this, checkUp] {
+                   auto view = checkUp();
+                   return view && view->pageList()->length() > 0 && Finger::canTouch(*view->pageList(), *_root);
+               },
+               .action = "browse the result pages",
+               .act = [this, checkUp, pagesName] {
+                   _walk.addNext(browsePages(pagesName, checkUp()->pageList()));
+                   return true;
+               }});
+    if (training) {
+        _walk.add({.awaited = "the tab bar",
+                   .reached = [this] { return Finger::canTouch(*tabs()->tabBar()->buttonAt(Tabs::MEASURE), *_root); },
+                   .action = "tap the Measure tab",
+                   .act = [this] { return Finger::tap(*tabs()->tabBar()->buttonAt(Tabs::MEASURE), *_root); }});
+    } else {
+        _walk.add({.awaited = "the Save button",
+                   .reached = [this, checkUp] { return checkUp() && Finger::canTouch(*checkUp()->saveButton(), *_root); },
+                   .action = "tap the Save button",
+                   .act = [this, checkUp] { return Finger::tap(*checkUp()->saveButton(), *_root); }});
+    }
+}
+
+std::vector<ScreenWalk::Step> UserJourney::browsePages(const std::string& name, const std::shared_ptr<PagedList>& pages) {
+    const size_t count = pages->length();
+    const double halfPage = pages->getBounds(_root.get()).width / 2;
+    const auto onPage = [pages](size_t page) { return [pages, page] { return pages->currentPage() == page; }; };
+    const auto swipe = [this, pages](double dx) { return [this, pages, dx] { return Finger::swipe(*pages, *_root, dx, 0); }; };
+    std::vector<Step> steps;
+    for (size_t page = pages->currentPage(); page > 0; --page)
+        steps.push_back({.awaited = "result page " + std::to_string(page + 1),
+                         .reached = onPage(page),
+                         .action = "swipe back to the page before",
+                         .act = swipe(halfPage)});
+    for (size_t page = 0; page < count; ++page) {
+        Step step{.name = name + "-page-" + std::to_string(page + 1),
+                  .awaited = "result page " + std::to_string(page + 1),
+                  .reached = onPage(page)};
+        if (page + 1 < count) {
+            step.action = "swipe to the next page";
+            step.act = swipe(-halfPage);
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+void UserJourney::addHistory() {
+    const auto history = [] { return shownView<HistoryView>(Tabs::HISTORY); };
+    const auto firstRow = [history] {
+        auto view = history();
+        return view ? view->measureList()->rendererAt(0) : nullptr;
+    };
+    _walk.add({.name = "history",
+               .awaited = "the History tab to list the saved measure",
+               .reached = [this, history, firstRow] {
+                   return history() && history()->currentState() == HistoryView::LIST_STATE && firstRow() &&
+                          Finger::canTouch(*firstRow(), *_root);
+               },
+               .action = "tap the new row",
+               .act = [this, firstRow] { return Finger::tap(*firstRow(), *_root); }});
+    const auto detail = [] { return shownView<DetailHistoryView>(Tabs::HISTORY); };
+    _walk.add({.name = "history-detail",
+               .awaited = "the detail page of the measure",
+               .reached = [this, detail] { return detail() && Finger::canTouch(*detail()->btnQuit(), *_root); },
+               .action = "tap the Quit button",
+               .act = [this, detail] { return Finger::tap(*detail()->btnQuit(), *_root); }});
+    const auto turn = [this](bool sideways) {
+        return [this, sideways] {
+            _turnDisplay(sideways);
+            return true;
+        };
+    };
+    _walk.add({.awaited = "the History list again",
+               .reached = [history] { return history() && history()->currentState() == HistoryView::LIST_STATE; },
+               .action = "turn the display sideways",
+               .act = turn(true)});
+    _walk.add({.name = "history-landscape",
+               .awaited = "the landscape chart without the tab bar",
+               .reached = [history] {
+                   return history() && history()->currentState() == HistoryView::LANDSCAPE_GRAPH && history()->chart() &&
+                          !tabs()->tabBarShown();
+               },
+               .action = "turn the display upright",
+               .act = turn(false)});
+    _walk.add({.name = "history-upright",
+               .awaited = "the History list with the tab bar again",
+               .reached = [history] {
+                   return history() && history()->currentState() == HistoryView::LIST_STATE && tabs()->tabBarShown();
+               }});
+}
+
+void UserJourney::addTab(const std::string& name, int tab, std::function<bool()> shown) {
+    _walk.add({.awaited = "the tab bar",
+               .reached = [this, tab] { return Finger::canTouch(*tabs()->tabBar()->buttonAt(tab), *_root); },
+               .action = "tap the " + name + " tab",
+               .act = [this, tab] { return Finger::tap(*tabs()->tabBar()->buttonAt(tab), *_root); }});
+    _walk.add({.name = name, .awaited = "the " + name + " tab", .reached = std::move(shown)});
+}
