@@ -15,6 +15,8 @@ TracingServer::TracingServer() {
         const auto& [status, body] = found == _answers.end() ? std::pair<int, std::string>{200, ""} : found->second;
         response.status = status;
         response.set_content(body, "application/x-www-form-urlencoded");
+        if (const auto location = _locations.find(request.path); location != _locations.end())
+            response.set_header("Location", location->second);
     });
     _port = _server.bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("the tracing test server cannot bind to 127.0.0.1");
@@ -35,6 +37,12 @@ TracingServer::~TracingServer() {
 void TracingServer::answer(const std::string& path, const std::string& body, int status) {
     std::lock_guard lock(_mutex);
     _answers[path] = {status, body};
+}
+
+void TracingServer::redirect(const std::string& path, int status, const std::string& location) {
+    std::lock_guard lock(_mutex);
+    _answers[path] = {status, ""};
+    _locations[path] = location;
 }
 
 void TracingServer::hang(const std::string& path) {

@@ -66,6 +66,7 @@ protected:
         request->addEventListener(HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT.type(),
                                   [outcome](const platform::Event&) { outcome->completed = true; });
         for (const auto* kind : {&HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT,
+                                 &HttpClientEvents::HTTP_DOMAIN_SECURITY_ERROR_EVENT,
                                  &HttpClientEvents::HTTP_SERVER_ERROR_EVENT,
                                  &HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT})
             request->addEventListener(kind->type(), [outcome](const platform::Event& event) { outcome->failure = event.type(); });
@@ -223,6 +224,33 @@ TEST_F(VeltrinTracingTest, HealthDataGoOnlyOverHttpsOrToThisMachine) {
     EXPECT_THAT(refusalOf([] { VeltrinTracing::setUp("http://tracing.example.org"); }),
                 ::testing::HasSubstr("must be an https URL"));
     EXPECT_FALSE(VeltrinTracing::isSetUp());
+}
+
+TEST_F(VeltrinTracingTest, ARedirectIsFollowedOnlyWhereTheServiceAddressCouldGo) {
+    configure();
+    server.answer(VeltrinTracing::NEW_SESSION_PATH, sessionAnswer);
+    VeltrinTracing::setUp(server.baseUrl());
+    openSession();
+    // 0.0.0.0 reaches this machine, yet it is no loopback address: plain http there is refused.
+    TracingServer elsewhere;
+    const std::string outside = "http://0.0.0.0" + elsewhere.baseUrl().substr(std::string("http://127.0.0.1").size());
+    server.redirect(VeltrinTracing::UPDATE_TRIAL_PATH, 307, outside + VeltrinTracing::UPDATE_TRIAL_PATH);
+    VeltrinTracing::updateVeltrinTrial(Status::FAILED, 12, 1.5, 80, 0.9, 0.7);
+    auto update = watch(VeltrinTracing::veltrinTrial());
+    waitFor([&] { return !update->failure.empty(); });
+    EXPECT_EQ(update->failure, "httpDomainSecurityError");
+    EXPECT_TRUE(elsewhere.requests().empty()) << "the figures were sent in clear to " << outside;
+
+    // Another address of this machine is followed, the form resent with the request.
+    server.redirect(VeltrinTracing::NEW_TRIAL_PATH, 307, elsewhere.baseUrl() + VeltrinTracing::NEW_TRIAL_PATH);
+    elsewhere.answer(VeltrinTracing::NEW_TRIAL_PATH, "veltrin_trial_id=44");
+    VeltrinTracing::newVeltrinTrial();
+    auto trial = watch(VeltrinTracing::veltrinTrial());
+    waitFor([&] { return trial->completed || !trial->failure.empty(); });
+    EXPECT_TRUE(trial->completed) << trial->failure;
+    EXPECT_EQ(VeltrinTracing::trialID(), 44u);
+    ASSERT_EQ(elsewhere.requests().size(), 1u);
+    EXPECT_EQ(elsewhere.requests()[0].fields.at("veltrin_measure_id"), "22");
 }
 
 TEST_F(VeltrinTracingTest, AFailedSessionIsShownAndItsListenersStillHearOfIt) {

@@ -24,6 +24,24 @@ size_t appendBody(char* data, size_t size, size_t count, void* response) {
     return size * count;
 }
 
+// What the check of each address before its request is sent needs; the refused address, if any.
+struct AddressCheck {
+    CURL* easy = nullptr;
+    const std::function<bool(const std::string&)>* accepts = nullptr;
+    std::string refusedUrl;
+};
+
+// Called by libcurl once connected, before each request goes out, the redirected ones included.
+int checkAddressBeforeSending(void* check, char*, char*, int, int) {
+    auto& address = *static_cast<AddressCheck*>(check);
+    char* url = nullptr;
+    curl_easy_getinfo(address.easy, CURLINFO_EFFECTIVE_URL, &url);
+    const std::string current = url ? url : "";
+    if ((*address.accepts)(current)) return CURL_PREREQFUNC_OK;
+    address.refusedUrl = current;
+    return CURL_PREREQFUNC_ABORT;
+}
+
 HttpResponse::Outcome outcomeOf(CURLcode code) {
     switch (code) {
         case CURLE_UNSUPPORTED_PROTOCOL:
@@ -117,6 +135,12 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
     }
 
+    AddressCheck addressCheck{easy, &request.acceptsUrl, {}};
+    if (request.acceptsUrl) {
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, checkAddressBeforeSending);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &addressCheck);
+    }
+
     CURLM* handle = curl_multi_init();
     curl_multi_add_handle(handle, easy);
     {
@@ -159,6 +183,10 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         if (result == CURLE_OK) {
             response.outcome = HttpResponse::Outcome::Answered;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        } else if (!addressCheck.refusedUrl.empty()) {
+            response.outcome = HttpResponse::Outcome::SecurityRefusal;
+            response.description = "the request's rule refuses the address " + addressCheck.refusedUrl;
+            response.body.clear();
         } else {
             response.outcome = outcomeOf(result);
             response.description = *errorText ? errorText : curl_easy_strerror(result);

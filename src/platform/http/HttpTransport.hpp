@@ -16,6 +16,10 @@ struct HttpRequest {
     std::string body;
     // The whole transfer, connection included, must end within this time.
     uint32_t timeoutMs = 30000;
+    // When set, every address the transfer is sent to, the first and each redirect, must pass this
+    // rule before anything is sent there; a refused one ends the transfer as a SecurityRefusal.
+    // Called on the worker thread.
+    std::function<bool(const std::string& url)> acceptsUrl;
 };
 
 struct HttpResponse {
@@ -24,8 +28,8 @@ struct HttpResponse {
         Answered,
         // No answer: host unreachable, connection refused or broken, time-out.
         CommunicationFailure,
-        // Refused by the transport's rules: a scheme other than http or https, a redirect to one, or
-        // a certificate that does not verify.
+        // Refused by the transport's rules: a scheme other than http or https, a redirect to one, an
+        // address the request's own rule refuses, or a certificate that does not verify.
         SecurityRefusal,
     };
     Outcome outcome = Outcome::CommunicationFailure;
@@ -38,7 +42,8 @@ struct HttpResponse {
 // One HTTP transfer, run by libcurl on a worker thread and started by the constructor. Its
 // notices arrive on the current runtime's loop, never inside the constructor: any number of progress
 // notices, then exactly one completion. Only http and https are spoken, redirects included (at most
-// five); no cookies are sent or kept; certificates are verified.
+// five), and a request's own address rule holds for every redirect too; no cookies are sent or kept;
+// certificates are verified.
 //
 // Destroying the transport abandons the transfer: the worker is stopped and joined, and no notice
 // arrives afterwards. The runtime must outlive the transport.

@@ -29,7 +29,7 @@ FileLoader::FileLoader(const std::optional<std::string>& url, bool isHttpRequest
         if (auto reason = platform::HttpTransport::checkUrl(_path))
             throw FileLoaderError(ErrorManager::INVALID_PARAMETER, invalidParameters + *reason);
         platform::Trace::line("FileLoader: requesting " + _path);
-        platform::HttpRequest request{platform::HttpRequest::Method::Get, _path, "", httpTimeoutMs};
+        platform::HttpRequest request{platform::HttpRequest::Method::Get, _path, "", httpTimeoutMs, {}};
         _transfer = std::make_unique<platform::HttpTransport>(
             std::move(request),
             [this](const platform::HttpResponse& response) {

@@ -15,7 +15,7 @@ uint32_t HttpClient::timeoutMs() { return configuredTimeoutMs; }
 void HttpClient::setTimeoutMs(uint32_t timeoutMs) { configuredTimeoutMs = timeoutMs; }
 
 HttpClient::HttpClient(const std::optional<std::string>& url, const std::optional<HttpVariables>& variables,
-                       std::string responseFormat, uint32_t errorHandler)
+                       std::string responseFormat, uint32_t errorHandler, AddressRule acceptsUrl)
     : _responseFormat(std::move(responseFormat)), _errorHandler(errorHandler) {
     if (!url || url->empty())
         throw HttpClientError(ErrorManager::MISSING_PARAMETER, "'url' parameter is required in constructor!");
@@ -36,6 +36,7 @@ HttpClient::HttpClient(const std::optional<std::string>& url, const std::optiona
     request.url = _url;
     request.body = variables ? UrlVariables::encode(*variables) : "";
     request.timeoutMs = configuredTimeoutMs;
+    request.acceptsUrl = std::move(acceptsUrl);
     platform::Trace::line("HttpClient: POST " + _url);
     _transfer = std::make_unique<platform::HttpTransport>(
         std::move(request), [this](const platform::HttpResponse& response) { onAnswer(response); });

@@ -6,6 +6,7 @@
 #include "platform/xml/XmlDocument.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,12 +32,17 @@ public:
     static constexpr uint32_t DISPATCH_EVENT_ERROR_HANDLER = 0;
     static constexpr uint32_t THROW_ERROR_HANDLER = 1;
 
+    // Which addresses a request may be sent to, redirects included; any http or https one when empty.
+    using AddressRule = std::function<bool(const std::string& url)>;
+
     // url: none or empty is MISSING_PARAMETER; a URL that is not http or https, an answer format
     // other than "text" and "variables", or an unknown error mode is INVALID_PARAMETER, and then
-    // nothing is sent.
+    // nothing is sent. An address that acceptsUrl refuses, the url or a redirect, is a domain
+    // security failure, and nothing is sent there.
     explicit HttpClient(const std::optional<std::string>& url,
                         const std::optional<HttpVariables>& variables = std::nullopt,
-                        std::string responseFormat = "text", uint32_t errorHandler = DISPATCH_EVENT_ERROR_HANDLER);
+                        std::string responseFormat = "text", uint32_t errorHandler = DISPATCH_EVENT_ERROR_HANDLER,
+                        AddressRule acceptsUrl = {});
     ~HttpClient() override;
 
     // The XML root (format "text") or the variables; COMMAND_NOT_AUTHORIZED before completion.

@@ -154,8 +154,10 @@ std::shared_ptr<HttpClient> VeltrinTracing::post(const std::string& path, HttpVa
                                                  FailureReport report, AnswerHandler onAnswer) {
     auto& t = tracing();
     variables["format"] = "variables";
+    // A redirect must not take health data where the base URL could not.
     auto client = std::make_shared<HttpClient>(t.baseUrl + path, variables, "variables",
-                                               HttpClient::DISPATCH_EVENT_ERROR_HANDLER);
+                                               HttpClient::DISPATCH_EVENT_ERROR_HANDLER,
+                                               &VeltrinTracing::isAcceptableServiceUrl);
     HttpClient* const raw = client.get();
     // Dropped on the loop rather than inside the client's own dispatch.
     auto release = [raw] {

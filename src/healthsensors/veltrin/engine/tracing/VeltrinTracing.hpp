@@ -16,7 +16,7 @@ class VeltrinMeasurementConditions;
 // (camera, context, engine version), a measure per valid result, a trial per attempt with its phases,
 // figures, warnings, ending and result. Off as shipped; enabled by the sensor configuration and set
 // up once with the service's base URL, which must be https (or http to a loopback address, for
-// tests), since what it sends is health data.
+// tests), since what it sends is health data; a redirect is followed only under the same rule.
 //
 // Every request is a form POST to the base URL followed by its path, answered with URL-encoded
 // variables, and bounded by the HTTP client's time-out. Tracing never holds a measure back: a failed
@@ -75,7 +75,8 @@ public:
     // but for the codes that are no locale names ("en_EN" is "en", "po_PO" "pl_PL", "cn_CN" "zh_CN",
     // "jp_JP" "ja_JP", "kr_KR" "ko_KR").
     static std::string numberLocaleOf(int appLocale);
-    // Whether the base URL may carry health data: https, or http to 127.0.0.0/8, "localhost" or [::1].
+    // Whether an address may carry health data, the base URL and every redirect of a request alike:
+    // https, or http to 127.0.0.0/8, "localhost" or [::1]. Safe on any thread.
     static bool isAcceptableServiceUrl(const std::string& url);
 
     // Back to the state at start. Tests only.
