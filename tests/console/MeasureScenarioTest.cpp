@@ -212,9 +212,19 @@ TEST(ConsoleMeasure, AMeasureStoppedByTheUserStillEnds) {
     harness.advanceMs(3000);
     harness.engine->stopMeasure();
     ASSERT_TRUE(harness.advanceUntilEndOfMeasure(5000));
+    EXPECT_EQ(harness.engine->state(), Engine::FAILURE_STATE);
     EXPECT_EQ(harness.engine->measureEndingType(), PulseMeasureEndingsEnum::ENDED_BY_USER);
     EXPECT_EQ(harness.mainTexts().back(), "Average Heart rate not found!");
     EXPECT_EQ(harness.smallTexts().back(), MEASURE_FAILED);
+    // The plot stops with the measure: its cursor no longer blinks, before the reset nor after it.
+    const SignalGraph& graph = *harness.console->graphScreen()->topSignalGraph();
+    for (const bool fullReset : {false, true}) {
+        if (fullReset) harness.console->resetConsole(true, true, true);
+        for (int frame = 0; frame < 10; ++frame) {
+            harness.advanceMs(50);
+            EXPECT_FALSE(graph.cursor().visible()) << "reset " << fullReset << ", frame " << frame;
+        }
+    }
 }
 
 // Finger motion ends the measure; its end waits for the alert to be closed.
@@ -283,15 +293,20 @@ TEST(ConsoleReset, DuringAMeasureStopsTheEngineAndNoEndFollows) {
     EXPECT_EQ(harness.endsOfMeasure(), 0u);
 }
 
-TEST(ConsoleReset, BetweenTheResultAndTheLastMessageDropsTheEnd) {
+// The console announces no end after a reset; the engine's result stands for the measure screen to take.
+TEST(ConsoleReset, BetweenTheResultAndTheLastMessageDropsTheEndButNotTheResult) {
     MeasureHarness harness(fingertip());
     startFullMeasure(harness);
     while (harness.engine->state() != Engine::END_MEASURE_STATE) harness.advanceMs(50);
     ASSERT_EQ(harness.console->state(), States::CONSOLE_RUNNING_STATE);
-    harness.console->resetConsole(true, true, true);
+    harness.console->resetConsole(false, false, true);
     harness.advanceMs(5000);
     EXPECT_EQ(harness.endsOfMeasure(), 0u);
     EXPECT_EQ(harness.console->state(), States::CONSOLE_READY_FOR_NEXT_RUN_STATE);
+    EXPECT_EQ(harness.engine->measureStatus(), PulseMeasureStatusEnum::FINISHED_VALID);
+    EXPECT_NEAR(harness.engine->pulseMeasureResult().KVRmean(), 75, 3);
+    EXPECT_EQ(heartRateBox(harness).state(), static_cast<uint32_t>(PulseParameterBoxStatesEnum::FREEZED));
+    EXPECT_TRUE(harness.startOffered());
 }
 
 TEST(ConsoleReset, WithoutACameraTheUserIsToldAndNoStartIsOffered) {
@@ -302,10 +317,13 @@ TEST(ConsoleReset, WithoutACameraTheUserIsToldAndNoStartIsOffered) {
     ASSERT_EQ(harness.popUps.requests().size(), 1u);
     EXPECT_EQ(harness.popUps.requests()[0].id, "webCamNotRecognized");
     EXPECT_FALSE(harness.startOffered());
-    // The measure screen resets the console on every visit: that must not offer a start the engine refuses.
+    // The measure screen resets the console on every visit: that must neither offer a start the engine
+    // refuses nor ask for one.
     harness.console->resetConsole(true, true, true);
+    harness.advanceMs(2000);
     EXPECT_FALSE(harness.startOffered());
     EXPECT_EQ(harness.console->state(), States::CONSOLE_READY_FOR_NEXT_RUN_STATE);
+    EXPECT_THAT(harness.mainTexts(), Not(Contains(START)));
 }
 
 // A camera whose user refuses it.
@@ -331,7 +349,9 @@ TEST(ConsoleReset, ARefusedCameraIsToldAndOffersNoStart) {
     EXPECT_NE(harness.popUps.requests()[0].body.find("allow this application to use the camera"), std::string::npos)
         << harness.popUps.requests()[0].body;
     harness.console->resetConsole(true, true, true);
+    harness.advanceMs(2000);
     EXPECT_FALSE(harness.startOffered());
+    EXPECT_THAT(harness.mainTexts(), Not(Contains(START)));
 }
 
 }  // namespace

@@ -74,14 +74,26 @@ TEST_F(ConsoleReplay, PlaysTheRecordToItsEndAndAgainAfterAReset) {
     EXPECT_TRUE(harness.errorsShown().empty());
 }
 
-TEST_F(ConsoleReplay, AResetDuringTheReplayLeavesTheEngineAlone) {
+// The engine cannot be stopped in a replay: the start waits until it can replay again.
+TEST_F(ConsoleReplay, AResetDuringTheReplayOffersTheNextOneOnceTheEngineCanReplay) {
     harness.advanceMs(5000);
     ASSERT_EQ(harness.engine->state(), Engine::PLAY_MEASURE_STATE);
     harness.console->resetConsole(true, true, true);
     EXPECT_TRUE(harness.errorsShown().empty());
     EXPECT_EQ(harness.console->state(), States::CONSOLE_READY_FOR_NEXT_RUN_STATE);
-    harness.advanceMs(40000);
+    harness.advanceMs(1000);
+    EXPECT_FALSE(harness.startOffered());
+    EXPECT_EQ(harness.mainTexts().back(), "Loading measure data...");
+
+    for (int waited = 0; waited < 40000 && harness.engine->state() == Engine::PLAY_MEASURE_STATE; waited += 50)
+        harness.advanceMs(50);
+    ASSERT_EQ(harness.engine->state(), Engine::END_MEASURE_STATE);
+    harness.advanceMs(1000);
     EXPECT_EQ(harness.endsOfMeasure(), 0u);
+    EXPECT_EQ(harness.mainTexts().back(), "Click on start button to run measure.");
+    ASSERT_TRUE(harness.pressStart());
+    ASSERT_TRUE(harness.advanceUntilEndOfMeasure(40000)) << ::testing::PrintToString(harness.errorsShown());
+    EXPECT_EQ(harness.mainTexts().back(), "Measure finished!");
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ void HealthSensorConsole::resetDisplay(bool clearGraph, bool clearParameterBox, 
     clearGraphAndBox(_graphScreen->bottomSignalGraph(), _graphScreen->bottomHealthParameterBox());
     if (clearMessages) {
         _messageQueueBox->init();
-        _messageQueueBox->addMessage("startingAgainInstructions", true, true);
+        // Asking for a start that the engine would refuse helps no one.
+        const std::string instructions = canStartMeasure() ? "startingAgainInstructions" : startHeldBackInstructions();
+        if (!instructions.empty()) _messageQueueBox->addMessage(instructions, true, true);
     }
 }

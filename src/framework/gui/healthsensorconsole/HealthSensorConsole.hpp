@@ -61,6 +61,9 @@ protected:
     virtual void startMeasure();
     // Whether the engine can start a measure now; a reset activates the start button only then.
     virtual bool canStartMeasure() const { return true; }
+    // The message a reset puts in the main box in place of "startingAgainInstructions" while the
+    // engine cannot start; none (an empty box) unless the concrete console says otherwise.
+    virtual std::string startHeldBackInstructions() const { return ""; }
 
     platform::XmlElement consoleSettingsXml() const;
     // The warnings list of the measure in progress, which the concrete console fills.

@@ -238,9 +238,10 @@ bool VeltrinMobileConsole::inTheRun() const {
 
 bool VeltrinMobileConsole::canStartMeasure() const {
     if (!_veltrin) return false;
-    // A replay reset while it plays goes on in the engine unheard; the next one is the developer's call.
-    if (inPlayMode()) return true;
-    switch (_veltrin->state()) {
+    const int state = _veltrin->state();
+    // The engine replays only a loaded record, and not while a replay that a reset stopped hearing goes on.
+    if (inPlayMode()) return state == Engine::READY_STATE || state == Engine::END_MEASURE_STATE;
+    switch (state) {
         case Engine::READY_STATE:
         case Engine::FAILURE_STATE:
         case Engine::END_MEASURE_STATE:
@@ -348,6 +349,7 @@ void VeltrinMobileConsole::stopListeningToTheMeasure() {
     stopListening(liveListenings());
     stopListening(everyMeasureListenings());
     stopListening(runListenings());
+    _veltrin->removeEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this, &VeltrinMobileConsole::onUnheardReplayEnded);
 }
 
 void VeltrinMobileConsole::startMeasure() {
@@ -402,8 +404,23 @@ void VeltrinMobileConsole::prepareMeasure() {
 }
 
 void VeltrinMobileConsole::onMeasureFileLoaded(const platform::Event&) {
-    prepareMeasure();
-    _veltrin->playMeasure();
+    // Started as the start button would, so that the console runs the replay even after a reset
+    // while the record was loading.
+    startMeasure();
+}
+
+std::string VeltrinMobileConsole::startHeldBackInstructions() const {
+    // Before the camera is authorised the main box is empty, and a camera that is missing or refused
+    // has been told in an alert; a record is waited for with the message the replay began with.
+    return inPlayMode() ? "loadingMeasureData" : "";
+}
+
+void VeltrinMobileConsole::onUnheardReplayEnded(const platform::Event&) {
+    _veltrin->removeEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this, &VeltrinMobileConsole::onUnheardReplayEnded);
+    if (_state != States::CONSOLE_READY_FOR_NEXT_RUN_STATE) return;
+    activateConsoleButtons();
+    _messageQueueBox->init();
+    _messageQueueBox->addMessage("startingAgainInstructions", true, true);
 }
 
 void VeltrinMobileConsole::resetConsole(bool clearGraph, bool clearParameterBox, bool clearMessages) {
@@ -432,6 +449,9 @@ void VeltrinMobileConsole::resetConsole(bool clearGraph, bool clearParameterBox,
     _tracing.drop();
 
     HealthSensorConsole::resetConsole(clearGraph, clearParameterBox, clearMessages);
+    // A replay that the engine cannot be stopped in goes on unheard; its end offers the next one.
+    if (inPlayMode() && _veltrin->state() == Engine::PLAY_MEASURE_STATE)
+        _veltrin->addEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this, &VeltrinMobileConsole::onUnheardReplayEnded);
 
     if (_veltrinMobileConsoleSettings.enableTimeBar && isChild(_timeBar.get())) {
         removeChild(*_timeBar);
@@ -622,6 +642,9 @@ void VeltrinMobileConsole::finishMeasure() {
 
 void VeltrinMobileConsole::onMeasureFailed(const platform::Event&) {
     finishMeasure();
+    // Nothing more is drawn after a failure, whatever ended the measure: a measure stopped by the user
+    // would otherwise leave the cursor blinking over the curve until the next start.
+    graph().stopPlot();
     _smallMessageQueueBox->addMessage("failedMeasure", true, true);
     switch (_veltrin->measureEndingType()) {
         case PulseMeasureEndingsEnum::FINGER_DETECTION_TIMEOUT:
@@ -631,7 +654,6 @@ void VeltrinMobileConsole::onMeasureFailed(const platform::Event&) {
             _messageQueueBox->displayErrorMessage("calibrationFailure");
             break;
         case PulseMeasureEndingsEnum::FINGER_MOTION_DURING_RUNNING:
-            graph().stopPlot();
             _messageQueueBox->displayErrorMessage("fingerRemovalFailure");
             break;
         default:

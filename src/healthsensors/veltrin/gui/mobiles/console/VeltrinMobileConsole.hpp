@@ -62,6 +62,7 @@ protected:
     void setUp() override;
     void startMeasure() override;
     bool canStartMeasure() const override;
+    std::string startHeldBackInstructions() const override;
 
 private:
     using Handler = void (VeltrinMobileConsole::*)(const platform::Event&);
@@ -100,6 +101,7 @@ private:
     void onWebCamAuthorized(const platform::Event&);
     void onMeasureFileLoaded(const platform::Event&);
     void onPlayingMeasure(const platform::Event&);
+    void onUnheardReplayEnded(const platform::Event&);
     void onDetectingFinger(const platform::Event&);
     void onFingerDetected(const platform::Event&);
     void onCalibrating(const platform::Event&);
