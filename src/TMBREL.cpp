@@ -11,6 +11,7 @@
 #include "framework/gui/messagepopup/MessagePopUpEvent.hpp"
 #include "framework/gui/messagequeuebox/MessageTypesEnum.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
+#include "framework/measurementconditions/MeasurementConditions.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
@@ -63,6 +64,7 @@ TMBREL::TMBREL(platform::Stage& stage, TabbedView::RootViews rootViews, Deployme
     _application->setFirstView([] { return std::make_shared<SplashScreenView>(); });
     // The configuration creates the measurement conditions, and the measure screen the engine, from
     // their class names.
+    MeasurementConditions::registerCreatableClass();
     VeltrinMeasurementConditions::registerCreatableClass();
     Veltrin::registerCreatableClass();
 }

@@ -16,6 +16,8 @@
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
+#include "healthsensors/veltrin/engine/VeltrinError.hpp"
+#include "healthsensors/veltrin/engine/VeltrinEvents.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
 #include "healthsensors/veltrin/engine/tracing/VeltrinTracing.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
@@ -27,6 +29,7 @@
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/LifeCycle.hpp"
+#include "platform/trace/Trace.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/ViewEvents.hpp"
 #include "platform/views/ViewNavigator.hpp"
@@ -66,6 +69,9 @@ MeasureView::~MeasureView() {
     }
     removeNonValidBackButtonEventListener();
     listenToEndOfMeasure(false);
+    if (const auto engine = std::dynamic_pointer_cast<Veltrin>(_sensor))
+        engine->removeEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), this,
+                                    &MeasureView::onMeasureResultReady);
     if (_sensorConsole)
         _sensorConsole->removeEventListener(HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT.type(), this,
                                             &MeasureView::sensorConsoleLoadCompleted);
@@ -105,8 +111,7 @@ void MeasureView::sensorConsoleLoadCompleted(const platform::Event&) {
     _sensorConsole->removeEventListener(HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT.type(), this,
                                         &MeasureView::sensorConsoleLoadCompleted);
     if (SensorAppConfig::sensorClassName() == Veltrin::QUALIFIED_CLASS_NAME) {
-        if (SensorAppConfig::isSensorMeasureTracingEnabled())
-            VeltrinTracing::setUp(SensorAppConfig::sensorTracingHttpServiceUrl());
+        if (SensorAppConfig::isSensorMeasureTracingEnabled()) setUpTracing();
         std::shared_ptr<ICameraSensor> camera;
         if (FullCameraExtension::isSupported() && FullCameraExtension::isFlashSupported())
             camera = std::make_shared<NativeMobileCameraSensor>();
@@ -117,12 +122,23 @@ void MeasureView::sensorConsoleLoadCompleted(const platform::Event&) {
             {camera, &platform::Runtime::current().stage(), SensorAppConfig::applicationSensorMode(),
              SensorAppConfig::sensorMeasurementConditions()});
     }
+    if (const auto engine = std::dynamic_pointer_cast<Veltrin>(_sensor))
+        engine->addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), this, &MeasureView::onMeasureResultReady);
     // Without an engine the console refuses the attachment with its own error.
     _sensorConsole->attachHealthSensor(_sensor);
     _sensorConsole->setName("sensorConsole");
     showSensorConsole();
     _sensorConsole->run();
     applyUserSettings();
+}
+
+void MeasureView::setUpTracing() {
+    try {
+        VeltrinTracing::setUp(SensorAppConfig::sensorTracingHttpServiceUrl());
+    } catch (const VeltrinError& refusal) {
+        // Shown when it was made; tracing stays off and the user measures all the same.
+        platform::Trace::error(std::string("MeasureView: measures are not traced: ") + refusal.what());
+    }
 }
 
 void MeasureView::showSensorConsole() {
@@ -164,7 +180,16 @@ void MeasureView::onViewActivate() {
 void MeasureView::onViewDeactivate() {
     listenToEndOfMeasure(false);
     if (_sensor && _sensorConsole) {
-        const bool measureToStop = _sensorConsole->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE ||
+        // A valid result whose end the console has not shown yet is the user's all the same: it goes
+        // to the Check-up tab, while the user stays on the tab they chose.
+        const bool validResultPending =
+            _resultNotRouted && _sensor->measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID;
+        if (validResultPending) {
+            logEndOfMeasure(true);
+            showValidResultsPage(false);
+        }
+        const bool measureToStop = (_sensorConsole->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE &&
+                                    !validResultPending) ||
                                    _sensor->state() == VeltrinStatesEnum::FAILURE_STATE ||
                                    _sensor->measureStatus() == PulseMeasureStatusEnum::FINISHED_NONVALID;
         if (measureToStop)
@@ -183,25 +208,31 @@ void MeasureView::onDeactivate(const platform::Event&) {
     if (isActive()) onViewDeactivate();
 }
 
+void MeasureView::onMeasureResultReady(const platform::Event&) { _resultNotRouted = true; }
+
 void MeasureView::checkSensorConsoleResultsStatus(const platform::Event&) {
-    platform::Runtime::current().stage().setFrameRate(END_OF_MEASURE_FRAME_RATE);
-    logEvent(FlurryAnalyticsLogEventEnum::MEASUREATTEMPTED);
-    if (_sensor && _sensor->measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID) {
-        logEvent(FlurryAnalyticsLogEventEnum::MEASURESUCCEED);
-        showValidResultsPage();
-    } else {
-        logEvent(FlurryAnalyticsLogEventEnum::MEASUREFAILED);
+    const bool valid = _sensor && _sensor->measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID;
+    logEndOfMeasure(valid);
+    if (valid)
+        showValidResultsPage(true);
+    else
         showNonValidResultsPage();
-    }
 }
 
-void MeasureView::showValidResultsPage() {
+void MeasureView::logEndOfMeasure(bool valid) {
+    _resultNotRouted = false;
+    platform::Runtime::current().stage().setFrameRate(END_OF_MEASURE_FRAME_RATE);
+    logEvent(FlurryAnalyticsLogEventEnum::MEASUREATTEMPTED);
+    logEvent(valid ? FlurryAnalyticsLogEventEnum::MEASURESUCCEED : FlurryAnalyticsLogEventEnum::MEASUREFAILED);
+}
+
+void MeasureView::showValidResultsPage(bool showCheckUpTab) {
     _ratePrompt->successStep();
     auto& model = ApplicationGlobalModel::getInstance();
     model.setLastMeasureValue(_sensor->pulseMeasureResult().KVRmean());
     model.setIsLastMeasureSaved(false);
     model.setLastMeasureType(-1);
-    if (const auto& tabs = model.mainTabbedViewNavigator())
+    if (const auto& tabs = model.mainTabbedViewNavigator(); tabs && showCheckUpTab)
         tabs->setSelectedIndex(ApplicationTabbedViewIndexEnum::CHECKUP);
 }
 

@@ -19,7 +19,9 @@ class Event;
 // measure it logs the analytics events, counts the rate prompt and routes the result: a valid one to
 // the Check-up tab through the global model, any other to the failed-measure page, whose back key it
 // handles. Leaving the tab resets the console: all of it while a measure runs or after a failure,
-// only its messages after a valid measure.
+// only its messages after a valid measure. A valid result is routed even when the tab is left before
+// the console has shown its end, without taking the user away from the tab they chose. A tracing
+// address that is refused leaves tracing off; the measure goes on.
 class MeasureView : public platform::View, public IMeasureView {
 public:
     static inline const std::string TITLE = "measureView";
@@ -44,8 +46,13 @@ private:
     void onDeactivate(const platform::Event& event);
     void sensorConsoleLoadCompleted(const platform::Event& event);
     void showSensorConsole();
+    void setUpTracing();
+    void onMeasureResultReady(const platform::Event& event);
     void checkSensorConsoleResultsStatus(const platform::Event& event);
-    void showValidResultsPage();
+    void logEndOfMeasure(bool valid);
+    // Counts the valid measure for the rate prompt and hands its value to the Check-up tab, which is
+    // selected only when showCheckUpTab is set.
+    void showValidResultsPage(bool showCheckUpTab);
     void showNonValidResultsPage();
     void onNonValidBackButtonKeyUp(const platform::Event& event);
     void applyUserSettings();
@@ -57,4 +64,6 @@ private:
     std::unique_ptr<RatePrompt> _ratePrompt;
     bool _listeningToEndOfMeasure = false;
     bool _nonValidPageOpen = false;
+    // The engine has given a result that this screen has not routed yet.
+    bool _resultNotRouted = false;
 };

@@ -18,8 +18,19 @@
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleStatesEnum.hpp"
 #include "framework/gui/message/Message.hpp"
 #include "framework/gui/messagepopup/MessagePopUp.hpp"
+#include "framework/gui/graphs/signalgraph/SignalGraph.hpp"
+#include "framework/gui/graphscreen/GraphScreen.hpp"
+#include "framework/gui/miscalleneous/pulseparameterbox/PulseParameterBox.hpp"
+#include "framework/healthsensors/pulsesensor/IPulseSensor.hpp"
+#include "framework/healthsensors/pulsesensor/measuredata/PulseMeasureResult.hpp"
+#include "framework/healthsensors/sensorconfig/ClassRegistry.hpp"
 #include "framework/gui/messagequeuebox/MessageTypesEnum.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
+#include "framework/measurementconditions/MeasurementConditions.hpp"
+#include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
+#include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
+#include "healthsensors/veltrin/engine/tracing/VeltrinTracing.hpp"
+#include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/CheckUpPagesModel.hpp"
 #include "models/HelpPagesModel.hpp"
@@ -63,9 +74,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -86,6 +99,7 @@ void forgetEverything() {
     SensorAppConfig::resetForTests();
     MessagePopUp::resetForTests();
     FullCameraExtension::resetForTests();
+    VeltrinTracing::resetForTests();
     AppConfig::resetForTests();
     platform::StyleSheet::application().reset();
     platform::SkinLibrary::application().clear();
@@ -340,6 +354,88 @@ TEST_F(ApplicationLauncherTest, TheTourTapsEveryTabInTurnAndPicturesEachOnceDraw
     EXPECT_EQ(*ended, std::nullopt);
     EXPECT_THAT(pictures, ::testing::ElementsAre("measure", "help", "history", "checkup", "settings"));
     EXPECT_THAT(selected, ::testing::ElementsAre(Tabs::MEASURE, Tabs::HELP, Tabs::HISTORY, Tabs::CHECKUP, Tabs::SETTINGS));
+}
+
+// The one to two seconds between the engine's result and the end the console shows: leaving then
+// keeps the valid measure for the Check-up tab and leaves the user where they went.
+TEST_F(ApplicationLauncherTest, AValidResultIsKeptWhenTheMeasureTabIsLeftBeforeItsEndIsShown) {
+    struct Case {
+        const char* leaving;
+        std::function<void()> leave;
+        int tabAfterwards;
+    };
+    const Case cases[] = {
+        {"another tab", [this] { tabs().setSelectedIndex(Tabs::HISTORY); }, Tabs::HISTORY},
+        {"the background", [this] { lifeCycle.deactivate(); }, Tabs::MEASURE},
+    };
+    startUntilTabsShown();
+    auto& model = ApplicationGlobalModel::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leaving);
+        tabs().setSelectedIndex(Tabs::MEASURE);
+        settle();
+        model.setLastMeasureValue(-1);
+        analytics.clear();
+        const auto& engine = std::dynamic_pointer_cast<MeasureView>(model.measureView())->sensor();
+        ASSERT_TRUE(runUntil([this] { return ConsoleStartButton::press(launcher->measureConsole().get(), *root); }, 5000));
+        ASSERT_TRUE(runUntil([&engine] { return engine->state() == VeltrinStatesEnum::END_MEASURE_STATE; }));
+        ASSERT_EQ(launcher->measureConsole()->state(), HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE);
+        c.leave();
+        settle();
+        runtime.advance(3000);
+        settle();
+        lifeCycle.activate();
+        settle();
+        EXPECT_EQ(tabs().selectedIndex(), c.tabAfterwards);
+        EXPECT_NEAR(model.lastMeasureValue(), 75, 3);
+        EXPECT_FALSE(model.isLastMeasureSaved());
+        std::vector<std::string> events;
+        std::copy_if(analytics.calls().begin(), analytics.calls().end(), std::back_inserter(events),
+                     [](const std::string& call) { return call.starts_with("event "); });
+        EXPECT_THAT(events, ::testing::ElementsAre("event MeasureAttempted", "event MeasureSucceed"));
+        // The console keeps the measure's curve and value, ready for the next one.
+        const auto console = std::dynamic_pointer_cast<VeltrinMobileConsole>(launcher->measureConsole());
+        EXPECT_TRUE(console->graphScreen()->topSignalGraph()->timeReference().has_value());
+        EXPECT_EQ(static_cast<const PulseParameterBox&>(*console->graphScreen()->topHealthParameterBox()).valueField().text(),
+                  std::to_string(engine->pulseMeasureResult().KVRmean()));
+        EXPECT_EQ(console->state(), HealthSensorConsoleStatesEnum::CONSOLE_READY_FOR_NEXT_RUN_STATE);
+    }
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+}
+
+TEST_F(ApplicationLauncherTest, ATracingAddressThatIsRefusedLeavesTracingOffAndTheMeasureRuns) {
+    testing_support::TempDir package;
+    std::filesystem::copy(platform::Package::root(), package.path(), std::filesystem::copy_options::recursive);
+    const auto configuration = package.path() / "Tembrel_config.xml";
+    std::stringstream text;
+    text << std::ifstream(configuration).rdbuf();
+    std::string edited = std::regex_replace(text.str(), std::regex("<enableSensorMeasureTracing>0<"),
+                                            "<enableSensorMeasureTracing>1<");
+    edited = std::regex_replace(edited, std::regex("<sensorTracingHttpService url=\"\""),
+                                "<sensorTracingHttpService url=\"http://tracing.example.org\"");
+    ASSERT_NE(edited, text.str());
+    std::ofstream(configuration, std::ios::trunc) << edited;
+    const auto shippedPackage = platform::Package::root();
+    platform::Package::setRoot(package.path());
+
+    startUntilTabsShown();
+    const bool ended = measure();
+    platform::Package::setRoot(shippedPackage);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(VeltrinTracing::isSetUp());
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::CHECKUP);
+    EXPECT_NEAR(ApplicationGlobalModel::getInstance().lastMeasureValue(), 75, 3);
+    // The refusal is shown once; the measure went on without tracing.
+    EXPECT_EQ(alert.shown().size(), 1u);
+}
+
+// The configuration may name the framework's conditions as well as the camera sensor's.
+TEST_F(ApplicationLauncherTest, BothMeasurementConditionsClassesAreCreatableByTheirNames) {
+    const auto base = ClassRegistry::create<MeasurementConditions>(MeasurementConditions::QUALIFIED_CLASS_NAME);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->toString().find("Veltrin"), std::string::npos) << base->toString();
+    const auto camera = ClassRegistry::create<MeasurementConditions>(VeltrinMeasurementConditions::QUALIFIED_CLASS_NAME);
+    EXPECT_TRUE(dynamic_cast<VeltrinMeasurementConditions*>(camera.get()));
 }
 
 TEST_F(ApplicationLauncherTest, TheTourEndsWithItsReasonWhenTheTabsNeverShow) {

@@ -8,6 +8,10 @@
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleStatesEnum.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
+#include "framework/gui/graphs/signalgraph/SignalGraph.hpp"
+#include "framework/gui/graphscreen/GraphScreen.hpp"
+#include "framework/gui/miscalleneous/pulseparameterbox/PulseParameterBox.hpp"
+#include "framework/gui/miscalleneous/pulseparameterbox/PulseParameterBoxStatesEnum.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
@@ -117,9 +121,14 @@ TEST_F(MeasureViewTest, AValidMeasureGoesToTheCheckUpTabWithItsValue) {
     EXPECT_FALSE(model.isLastMeasureSaved());
     EXPECT_THAT(analytics.calls(), ::testing::ElementsAre("event MeasureAttempted", "event MeasureSucceed"));
     EXPECT_EQ(SettingsModel::getInstance().settingsVO()->successAttemptBeforeRate, 1);
-    // Leaving the tab after a valid measure clears only the messages.
+    // Leaving the tab after a valid measure clears only the messages: the curve and the value stay.
     EXPECT_EQ(consoleState(), HealthSensorConsoleStatesEnum::CONSOLE_READY_FOR_NEXT_RUN_STATE);
     EXPECT_FALSE(model.quitOnBackButton());
+    const auto& console = dynamic_cast<VeltrinMobileConsole&>(*measureView->sensorConsole());
+    EXPECT_TRUE(console.graphScreen()->topSignalGraph()->timeReference().has_value());
+    const auto& box = static_cast<const PulseParameterBox&>(*console.graphScreen()->topHealthParameterBox());
+    EXPECT_EQ(box.state(), static_cast<uint32_t>(PulseParameterBoxStatesEnum::FREEZED));
+    EXPECT_EQ(box.valueField().text(), std::to_string(measureView->sensor()->pulseMeasureResult().KVRmean()));
 }
 
 TEST_F(MeasureViewTest, LeavingTheTabDuringAMeasureStopsIt) {
