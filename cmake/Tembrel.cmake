@@ -11,6 +11,20 @@ endif()
 
 set(TEMBREL_PACKAGE_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/assets)
 
+# The shared recordings the tests measure: the folder named by TEMBREL_DATA_DIR when it is set at
+# configuration (scripts/test sets it), else ../shared/data beside the project when it is there.
+if(DEFINED ENV{TEMBREL_DATA_DIR})
+  set(TEMBREL_TEST_DATA_DIR $ENV{TEMBREL_DATA_DIR})
+elseif(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/../shared/data)
+  set(TEMBREL_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/../shared/data)
+endif()
+set(TEMBREL_TEST_ENVIRONMENT "TEMBREL_PACKAGE_ROOT=${TEMBREL_PACKAGE_SOURCE_ROOT}")
+if(TEMBREL_TEST_DATA_DIR)
+  list(APPEND TEMBREL_TEST_ENVIRONMENT "TEMBREL_DATA_DIR=${TEMBREL_TEST_DATA_DIR}")
+endif()
+list(APPEND TEMBREL_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+
 # tembrel_library(<name> DIRS <dir>... [LINKS <target>...])
 # A static library made of every .cpp directly inside the given folders (relative to src/).
 function(tembrel_library name)
@@ -35,8 +49,7 @@ function(tembrel_test name)
   target_compile_options(${name} PRIVATE ${TEMBREL_WARNINGS})
   target_link_libraries(${name} PRIVATE tembrel_test_support ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "TEMBREL_PACKAGE_ROOT=${TEMBREL_PACKAGE_SOURCE_ROOT};TEMBREL_DATA_DIR=${CMAKE_SOURCE_DIR}/../shared/data;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TEMBREL_TEST_ENVIRONMENT}")
 endfunction()
 
 # tembrel_executable(<name> SOURCES <file>... [LINKS <target>...])

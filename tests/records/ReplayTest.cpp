@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 namespace records_tests {
 
@@ -95,6 +96,41 @@ TEST_F(ReplayHarness, RunsOfEveryLengthAndEndReplayToTheirListing) {
         EXPECT_EQ(engine->pulseMeasureData().toString(), recorded.listing) << c.durationS << " " << c.smart;
     }
     EXPECT_TRUE(popUps.shownBodies().empty());
+}
+
+// No camera takes part in a replay: its operations are refused in every state of the play mode, and
+// connecting does nothing.
+TEST_F(ReplayHarness, TheCameraOperationsAreRefusedInThePlayMode) {
+    const auto file = dir.path() / "refusals.bin";
+    ASSERT_EQ(record(fingertip(), 30, true, file).endState, S::END_MEASURE_STATE);
+    auto engine = loadForReplay(file);
+    const std::pair<const char*, std::function<void()>> operations[] = {
+        {"authorizeCamera", [&] { engine->authorizeCamera(); }},
+        {"startMeasure", [&] { engine->startMeasure(30, 10); }},
+        {"reset", [&] { engine->reset(); }},
+        {"video", [&] { (void)engine->video(); }},
+        {"currentMeasureDuration", [&] { (void)engine->currentMeasureDuration(); }},
+    };
+    const auto checkRefusals = [&](int state) {
+        ASSERT_EQ(engine->state(), state);
+        for (const auto& [name, operation] : operations) {
+            try {
+                operation();
+                ADD_FAILURE() << name << " accepted in " << S::toString(state);
+            } catch (const VeltrinError& refusal) {
+                EXPECT_EQ(refusal.errorID(), ErrorManager::COMMAND_NOT_AUTHORIZED) << name;
+            }
+            EXPECT_EQ(engine->state(), state) << name;
+        }
+        engine->connectCamera();
+        EXPECT_EQ(engine->state(), state);
+    };
+    checkRefusals(S::READY_STATE);
+    engine->playMeasure();
+    runtime.advance(3000);
+    checkRefusals(S::PLAY_MEASURE_STATE);
+    for (int second = 0; second < 60 && engine->state() == S::PLAY_MEASURE_STATE; ++second) runtime.advance(1000);
+    checkRefusals(S::END_MEASURE_STATE);
 }
 
 TEST_F(ReplayHarness, AnEditedSampleIsAnIntegrityViolation) {

@@ -8,6 +8,7 @@
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine_tests {
 namespace {
@@ -88,6 +89,66 @@ TEST_F(EngineFixture, WithoutSmartEndTheRunEndsByItsTimeOut) {
         EXPECT_EQ(engine->actualMeasureDuration(), uint32_t(1 + 6 + c.samples - 1));
         EXPECT_NEAR(engine->meanFPS(), 20, 1e-12);
         EXPECT_GT(engine->meanFCR(), 20);  // r records over the span of r - 1 periods
+    }
+}
+
+// A red fingertip whose pulse drowns in a noise of that peak amplitude, from startMs on the same on
+// every run.
+ScriptedCameraSensor::Scene noisyFinger(double pulseAmplitude, double noiseAmplitude, uint32_t startMs) {
+    return [=](uint32_t timeMs) -> std::optional<Colour> {
+        uint32_t hash = (timeMs - startMs) * 2654435761u;
+        hash ^= hash >> 13;
+        hash *= 0x5bd1e995u;
+        hash ^= hash >> 15;
+        const double noise = noiseAmplitude * ((hash % 1000) / 500.0 - 1);
+        const double level = pulseAmplitude * std::sin(2 * std::numbers::pi * binCentredRate / 60 * timeMs / 1000.0) + noise;
+        return Colour{120 + level, 30 + level, 30 + level};
+    };
+}
+
+// A run too poor to be reliable is no failure: the result has no mean rate, and its figures are the
+// means over every sample rather than over the valid ones, whether too few samples were valid or the
+// valid ones did not agree.
+TEST_F(EngineFixture, ARunWithoutAReliableMeanEndsNonValidWithTheMeansOfAllItsSamples) {
+    struct Case {
+        const char* why;
+        double pulseAmplitude, noiseAmplitude;
+        int32_t validSamples;
+    };
+    const Case cases[] = {{"too few valid samples", 2, 6, 3}, {"no reliable mean", 0.5, 3, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        buildReady(ScriptedCameraSensor::finger(binCentredRate));
+        engine->setSmartMeasureMode(false);
+        start(30);
+        while (engine->state() != S::RUN_MEASURE_STATE) runtime.advance(50);
+        camera->setScene(noisyFinger(c.pulseAmplitude, c.noiseAmplitude, runtime.getTimer()));
+        runToEnd();
+        ASSERT_EQ(engine->state(), S::END_MEASURE_STATE);
+        EXPECT_EQ(engine->measureStatus(), Status::FINISHED_NONVALID);
+        EXPECT_EQ(engine->measureEndingType(), Endings::MEASURE_TIMEOUT);
+        const auto result = engine->pulseMeasureResult();
+        EXPECT_EQ(result.KVRmean(), -1);
+
+        const auto& samples = engine->pulseSignalSamples();
+        double PSQ = 0, PSA = 0, PSM = 0, PCR = 0;
+        int32_t valid = 0;
+        for (const auto& sample : samples) {
+            PSQ += sample.PSQ();
+            PSA += sample.PSA();
+            PSM += sample.PSM();
+            PCR += sample.PCR();
+            valid += sample.isValidSample() ? 1 : 0;
+        }
+        const double n = static_cast<double>(samples.size());
+        EXPECT_EQ(result.nbSamples(), 30);
+        EXPECT_EQ(samples.size(), 30u);
+        EXPECT_EQ(result.nbValidSamples(), c.validSamples);
+        EXPECT_EQ(valid, c.validSamples);
+        EXPECT_DOUBLE_EQ(result.PSQmean(), PSQ / n);
+        EXPECT_DOUBLE_EQ(result.PSAmean(), PSA / n);
+        EXPECT_DOUBLE_EQ(result.PSMmean(), PSM / n);
+        EXPECT_DOUBLE_EQ(result.PCRmean(), PCR / n);
     }
 }
 

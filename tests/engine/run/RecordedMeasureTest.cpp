@@ -1,6 +1,7 @@
-// The engine on real fingertip recordings, played as a phone's camera delivers them: each ends with a
-// result or a clear failure.
+// The engine on real fingertip recordings, played as a phone's camera delivers them, against the heart
+// rate of the chest strap worn while each was made.
 #include "framework/healthsensors/pulsesensor/PulseMeasureEndingsEnum.hpp"
+#include "framework/healthsensors/pulsesensor/PulseMeasureStatusEnum.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
 #include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
@@ -12,40 +13,84 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
+#include <vector>
 
 namespace {
 
 using S = VeltrinStatesEnum;
 
-TEST(RecordedMeasure, EveryRecordingEndsWithAnOutcome) {
+// The chest strap's heart rate over [fromMs, toMs) of a recording: 60000 over the mean of the RR
+// intervals that end inside it, as the recordings' README defines it.
+double referenceRate(const std::filesystem::path& rrFile, double fromMs, double toMs) {
+    std::ifstream in(rrFile);
+    double endMs = 0, sum = 0;
+    int count = 0;
+    for (double interval; in >> interval;) {
+        endMs += interval;
+        if (endMs >= fromMs && endMs < toMs) {
+            sum += interval;
+            ++count;
+        }
+    }
+    return count ? 60000 / (sum / count) : NAN;
+}
+
+// The recordings live beside the project (scripts/test points TEMBREL_DATA_DIR at them); a
+// developer's machine without them skips, but a directory named and missing them fails.
+std::filesystem::path recordingsDir() {
     const char* dataDir = std::getenv("TEMBREL_DATA_DIR");
-    if (!dataDir || !std::filesystem::exists(std::filesystem::path(dataDir) / "ppg")) GTEST_SKIP() << "no recordings";
-    for (const char* subject : {"subject_05", "subject_08", "subject_20"}) {
+    return dataDir ? std::filesystem::path(dataDir) / "ppg" : std::filesystem::path();
+}
+
+// What the shipped measure (a 30 s run with the smart end) gives on each recording. The span of the
+// comparison is that of the analysed windows: the 5 s before the run and the run itself.
+TEST(RecordedMeasure, EachRecordingGivesTheChestStrapRateWithinFiveBeatsAMinute) {
+    const auto dir = recordingsDir();
+    if (dir.empty()) GTEST_SKIP() << "TEMBREL_DATA_DIR is not set";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    struct Case {
+        const char* subject;
+        int32_t KVRmean;
+        int32_t nbValidSamples;
+    };
+    // The chest strap gives 75.5, 69.3 and 87.8 bpm over these spans.
+    const Case cases[] = {{"subject_05", 75, 15}, {"subject_08", 66, 12}, {"subject_20", 84, 14}};
+    constexpr double toleranceBpm = 5;
+    constexpr double windowMs = 5000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject);
         testing_support::PopUpRecorder popUps;
         platform::VirtualRuntime runtime;
         runtime.stage().start();
-        auto recording = platform::MeanColourRecording::load(std::filesystem::path(dataDir) / "ppg" / subject / "PPG.csv");
+        auto recording = platform::MeanColourRecording::load(dir / c.subject / "PPG.csv");
         testing_support::DefaultCamera defaultCamera(std::make_shared<platform::RecordedCamera>(std::move(recording)));
         Veltrin engine(std::make_shared<MobileCameraSensor>(), runtime.stage(), 1,
                        std::make_shared<VeltrinMeasurementConditions>(), VeltrinContext{});
         engine.connectCamera();
         engine.authorizeCamera();
+        // The recording starts with the capture, at the start of the measure.
+        const double captureStartMs = runtime.getTimer();
         engine.startMeasure(30, 10);
-        for (int i = 0; i < 1200 && engine.state() != S::END_MEASURE_STATE && engine.state() != S::FAILURE_STATE; ++i)
+        double runStartMs = NAN;
+        for (int i = 0; i < 1200 && engine.state() != S::END_MEASURE_STATE && engine.state() != S::FAILURE_STATE; ++i) {
             runtime.advance(50);
-        ASSERT_TRUE(engine.state() == S::END_MEASURE_STATE || engine.state() == S::FAILURE_STATE) << subject;
-        std::cout << subject << ": " << S::toString(engine.state()) << ", "
-                  << PulseMeasureEndingsEnum::toString(engine.measureEndingType());
-        if (engine.state() == S::END_MEASURE_STATE) {
-            const auto result = engine.pulseMeasureResult();
-            std::cout << ", KVRmean " << result.KVRmean() << " (" << result.nbValidSamples() << "/" << result.nbSamples()
-                      << " valid)";
+            if (std::isnan(runStartMs) && engine.state() == S::RUN_MEASURE_STATE) runStartMs = runtime.getTimer();
         }
-        std::cout << "\n";
-        EXPECT_TRUE(popUps.requests().empty()) << subject;
+        ASSERT_EQ(engine.state(), S::END_MEASURE_STATE) << S::toString(engine.state());
+        EXPECT_EQ(engine.measureStatus(), PulseMeasureStatusEnum::FINISHED_VALID);
+        EXPECT_EQ(engine.measureEndingType(), PulseMeasureEndingsEnum::NORMAL_ENDING);
+        const auto result = engine.pulseMeasureResult();
+        EXPECT_EQ(result.KVRmean(), c.KVRmean);
+        EXPECT_EQ(result.nbSamples(), 15);
+        EXPECT_EQ(result.nbValidSamples(), c.nbValidSamples);
+        const double reference = referenceRate(dir / c.subject / "RR.txt", runStartMs - captureStartMs - windowMs,
+                                               runtime.getTimer() - captureStartMs);
+        EXPECT_NEAR(result.KVRmean(), reference, toleranceBpm);
+        EXPECT_TRUE(popUps.requests().empty());
     }
 }
 
