@@ -1,7 +1,8 @@
 # The drawing side of the platform layer, without any toolkit: geometry and the canvas interface,
 # the display tree, skin symbols, sound and tweening.
 tembrel_library(tembrel_platform_render DIRS platform/render)
-tembrel_library(tembrel_platform_display DIRS platform/display LINKS tembrel_platform_render tembrel_platform_core)
+tembrel_library(tembrel_platform_display DIRS platform/display
+  LINKS tembrel_platform_render tembrel_platform_core tembrel_platform_locale)
 tembrel_library(tembrel_platform_sound DIRS platform/sound)
 tembrel_library(tembrel_platform_tween DIRS platform/tween LINKS tembrel_platform_display)
 tembrel_library(tembrel_platform_skin DIRS platform/skin LINKS tembrel_platform_display tembrel_platform_sound)

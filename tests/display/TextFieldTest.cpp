@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "platform/display/TextField.hpp"
 #include "platform/render/TextMeasurer.hpp"
-
-#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -56,6 +56,36 @@ TEST(TextField, BreaksLinesAndWrapsWords) {
     for (const auto& line : field.lines()) lines.push_back(line.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"aaa bbb", "ccc", "dddddddd", "dddd"}));
     EXPECT_DOUBLE_EQ(field.textHeight(), 40);
+}
+
+// Japanese has no blanks between words: lines break between its characters, but a Latin word stays
+// whole and a closing mark never starts a line.
+TEST(TextField, WrapsByTheRulesOfTheLanguage) {
+    struct Case {
+        const char* text;
+        int charactersPerLine;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // The name and the text after it share the first line instead of the name standing alone.
+        {"Tembrel はカメラで測定します。", 10, {"Tembrel はカ", "メラで測定します。"}},
+        // "。" would fit the next line alone: it goes with the character before it instead.
+        {"あいうえおかきくけこ。", 10, {"あいうえおかきくけ", "こ。"}},
+        // No line ends on an opening bracket.
+        {"あいう「えお」", 4, {"あいう", "「えお」"}},
+        {"Kalibrierung...", 8, {"Kalibrie", "rung..."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextField field;
+        field.setDefaultTextFormat(sized(10));
+        field.setWordWrap(true);
+        field.setWidth(4 + 6 * c.charactersPerLine);
+        field.setText(c.text);
+        std::vector<std::string> lines;
+        for (const auto& line : field.lines()) lines.push_back(line.text);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(TextField, AFormatAppliesToTheCurrentTextOnly) {

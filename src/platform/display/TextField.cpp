@@ -1,9 +1,10 @@
 #include "platform/display/TextField.hpp"
 
-#include "platform/render/TextMeasurer.hpp"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/locale/LineBreaker.hpp"
+#include "platform/render/TextMeasurer.hpp"
 
 namespace platform {
 
@@ -22,10 +23,9 @@ std::vector<std::string> paragraphsOf(const std::string& text) {
     return paragraphs;
 }
 
-size_t codePointLength(const std::string& text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, text.size() - at);
+std::string withoutTrailingBlanks(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return text;
 }
 }  // namespace
 
@@ -98,45 +98,42 @@ void TextField::layout() const {
         _textWidth = std::max(_textWidth, w);
         _lines.push_back({std::move(line), w});
     };
+    const auto fits = [&](const std::string& line) { return measurer.advance(line, font) <= available; };
     for (const auto& paragraph : paragraphsOf(_text)) {
         if (!_wordWrap) {
             push(paragraph);
             continue;
         }
-        std::string line;
-        size_t at = 0;
-        while (at < paragraph.size()) {
-            size_t end = paragraph.find(' ', at);
-            if (end == std::string::npos) end = paragraph.size();
-            const std::string word = paragraph.substr(at, end - at);
-            const std::string candidate = line.empty() ? word : line + " " + word;
-            if (measurer.advance(candidate, font) <= available) {
-                line = candidate;
-            } else if (!line.empty()) {
-                push(std::move(line));
-                line.clear();
-                continue;  // the word starts the next line
-            } else {
-                // A word wider than the box: break it where it no longer fits, at least one character a line.
-                std::string piece;
-                size_t i = 0;
-                while (i < word.size()) {
-                    const size_t n = codePointLength(word, i);
-                    const std::string next = piece + word.substr(i, n);
-                    if (!piece.empty() && measurer.advance(next, font) > available) break;
-                    piece = next;
-                    i += n;
-                }
-                if (i < word.size()) {
-                    push(std::move(piece));
-                    at += i;
-                    continue;
-                }
-                line = piece;
+        // Greedy filling between the break opportunities of the language's rules; the blanks that end
+        // a line take no room.
+        const auto text = [&](size_t from, size_t to) {
+            return withoutTrailingBlanks(paragraph.substr(from, to - from));
+        };
+        size_t lineStart = 0, lineEnd = 0;
+        for (const size_t opportunity : LineBreaker::breakOpportunities(paragraph)) {
+            if (fits(text(lineStart, opportunity))) {
+                lineEnd = opportunity;
+                continue;
             }
-            at = end + 1;
+            if (lineEnd > lineStart) {
+                push(text(lineStart, lineEnd));
+                lineStart = lineEnd;
+            }
+            // A word wider than the box: cut between its characters where it no longer fits, at least
+            // one character a line.
+            while (!fits(text(lineStart, opportunity))) {
+                size_t cut = 0;
+                for (const size_t end :
+                     LineBreaker::characterEnds(paragraph.substr(lineStart, opportunity - lineStart))) {
+                    if (cut > 0 && !fits(paragraph.substr(lineStart, end))) break;
+                    cut = end;
+                }
+                push(paragraph.substr(lineStart, cut));
+                lineStart += cut;
+            }
+            lineEnd = opportunity;
         }
-        push(std::move(line));
+        push(text(lineStart, paragraph.size()));
     }
 }
 

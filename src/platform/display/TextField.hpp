@@ -13,8 +13,9 @@ namespace platform {
 //   now only, so text set later is not affected.
 // - The text sits 2 pixels inside the box on every side (the gutter): textWidth and textHeight are the
 //   text's own size, width and height the box's.
-// - Line breaks (\n, \r, \r\n) always start a new line; with wordWrap, lines also break at spaces to fit
-//   the box (a word too long for a line is broken where it no longer fits).
+// - Line breaks (\n, \r, \r\n) always start a new line; with wordWrap, lines also break to fit the box
+//   where the language's rules allow it (LineBreaker): at blanks, between ideographs, never before a
+//   closing mark; a word too long for a line is cut between characters where it no longer fits.
 // - With an autoSize other than NONE, the box takes the text's height and, without wordWrap, its width,
 //   keeping its left edge (LEFT), centre (CENTER) or right edge (RIGHT) in place.
 class TextField : public DisplayObject {
