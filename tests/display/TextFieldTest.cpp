@@ -74,6 +74,8 @@ TEST(TextField, WrapsByTheRulesOfTheLanguage) {
         // No line ends on an opening bracket.
         {"あいう「えお」", 4, {"あいう", "「えお」"}},
         {"Kalibrierung...", 8, {"Kalibrie", "rung..."}},
+        // A box narrower than its gutters still gives each character a line of its own.
+        {"ab", -1, {"a", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -98,7 +98,10 @@ void TextField::layout() const {
         _textWidth = std::max(_textWidth, w);
         _lines.push_back({std::move(line), w});
     };
-    const auto fits = [&](const std::string& line) { return measurer.advance(line, font) <= available; };
+    // Nothing always fits, even a box narrower than its gutters.
+    const auto fits = [&](const std::string& line) {
+        return line.empty() || measurer.advance(line, font) <= available;
+    };
     for (const auto& paragraph : paragraphsOf(_text)) {
         if (!_wordWrap) {
             push(paragraph);
@@ -133,7 +136,7 @@ void TextField::layout() const {
             }
             lineEnd = opportunity;
         }
-        push(text(lineStart, paragraph.size()));
+        if (lineStart < paragraph.size() || paragraph.empty()) push(text(lineStart, paragraph.size()));
     }
 }
 
