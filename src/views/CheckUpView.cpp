@@ -47,6 +47,17 @@ std::shared_ptr<platform::Label> label(double fontSize, bool bold = false) {
     return text;
 }
 
+// The notice without a measure stands on the light background of the screen, as the history's advice:
+// dark grey, wrapped and centred in the width.
+std::shared_ptr<platform::Label> notice(double fontSize, bool bold = false) {
+    auto text = label(fontSize, bold);
+    text->setStyle("color", 0x555555);
+    text->setStyle("textAlign", "center");
+    text->setMaxDisplayedLines(0);
+    text->setPercentWidth(90);
+    return text;
+}
+
 std::shared_ptr<platform::Button> button(const std::string& text, const std::string& styleName = "") {
     auto made = std::make_shared<platform::Button>();
     made->setLabel(text);
@@ -122,8 +133,8 @@ void CheckUpView::createChildren() {
     _twitterBtn = shareRow->addElement(button("", ApplicationStyleSheet::TWITTER_BUTTON));
     _mailBtn = shareRow->addElement(button("", ApplicationStyleSheet::EMAIL_BUTTON));
 
-    _noValueMainLabel = column->addElement(label(18, true));
-    _noValueSecondLabel = column->addElement(label(16));
+    _noValueMainLabel = column->addElement(notice(18, true));
+    _noValueSecondLabel = column->addElement(notice(16));
 
     const auto ui = AppConfig::appTranslationsXml().child("applicationUI");
     // White words on the dark bar, as the other screens' action buttons.

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "platform/display/TextField.hpp"
 #include "platform/render/TextMeasurer.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "support/PopUpRecorder.hpp"
@@ -15,6 +16,10 @@ namespace screens_tests {
 // loaded, all on a virtual loop with the wall clock held at local noon of 26 December 2026.
 class ScreensFixture {
 public:
+    // The system languages of the ten translations, as the system names them.
+    static inline const std::vector<std::string> LANGUAGES = {"zh-CN", "de", "en", "es", "fr",
+                                                              "it", "ja", "ko", "pt", "ru"};
+
     explicit ScreensFixture(const std::string& language = "en");
     ~ScreensFixture();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreensFixture.hpp"
+#include "controlskins/assets/ControlSkinAssets.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "navigators/TabbedView.hpp"
@@ -19,6 +20,8 @@ class TabsFixture : public ::testing::Test {
 protected:
     using Tabs = ApplicationTabbedViewIndexEnum;
 
+    explicit TabsFixture(const std::string& language = "en") : app(language) {}
+
     void showTabs(int tab, platform::ViewNavigator::ViewFactory rootView) {
         main = std::make_shared<platform::ViewNavigator>();
         ApplicationGlobalModel::getInstance().setMainApplicationViewNavigator(main);
@@ -34,6 +37,12 @@ protected:
     }
     ~TabsFixture() override {
         if (main) root->removeChild(*main);
+        if (background) root->removeChild(*background);
+    }
+
+    // Lays the application's background picture behind the tabs, as the application's skin does.
+    void showTheApplicationBackground() {
+        background = root->addChildAt(ControlSkinAssets::create("AppSkin_background160"), 0);
     }
 
     void settle() {
@@ -59,6 +68,7 @@ protected:
     platform::RecordingAnalytics analytics;
     std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(app.runtime.stage());
     std::shared_ptr<platform::ViewNavigator> main;
+    std::shared_ptr<platform::DisplayObject> background;
 };
 
 }  // namespace screens_tests

@@ -9,7 +9,9 @@
 #include "platform/views/Button.hpp"
 #include "platform/views/Label.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
+#include "TextShownWhole.hpp"
 
 #include <QImage>
 
@@ -130,6 +132,35 @@ TEST_F(CheckUpRenderTest, TheUnitBesideTheValueIsPaintedWhole) {
     EXPECT_GT(lastInk, left + static_cast<int>(unit.layoutWidth() / 2));
     EXPECT_LT(lastInk, right - 1);
 }
+
+// The first screen a new user meets, in each language: the notice is read whole, dark on the light
+// background.
+class CheckUpNoValueRender : public TabsFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    CheckUpNoValueRender() : TabsFixture(GetParam()) {
+        testing_support::ensureQtApplication();
+        ApplicationStyleSheet::apply();
+        showTabs(Tabs::CHECKUP, [] { return std::make_shared<CheckUpView>(); });
+        showTheApplicationBackground();
+    }
+    platform::QtRasterizer rasterizer;
+};
+
+TEST_P(CheckUpNoValueRender, TheNoticeIsReadableAndWhole) {
+    const auto view = open<CheckUpView>(Tabs::CHECKUP);
+    ASSERT_EQ(view->currentState(), "noValue");
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+    for (const auto* notice : {view->noValueMainLabel().get(), view->noValueSecondLabel().get()}) {
+        ASSERT_FALSE(notice->text().empty());
+        EXPECT_TRUE(shownWhole(*notice));
+        const auto corner = notice->localToGlobal({0, 0});
+        const QRect box(int(corner.x), int(corner.y), int(notice->layoutWidth()), int(notice->layoutHeight()));
+        EXPECT_GE(testing_support::inkContrast(picture, box), 4.5) << notice->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpNoValueRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
+                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
 
 }  // namespace
 }  // namespace screens_tests
