@@ -1,6 +1,7 @@
 #include "ViewTestSupport.hpp"
 
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/views/DateSpinner.hpp"
 #include "platform/views/BusyIndicator.hpp"
 #include "platform/views/List.hpp"
@@ -106,6 +107,47 @@ TEST_F(Lists, PagesFillTheViewAndASwipeSettlesOnTheNextPage) {
     EXPECT_DOUBLE_EQ(list->scrollPosition(), 960);
 }
 
+TEST_F(Lists, TheWheelScrollsRowsAndTurnsPagesANotchAPage) {
+    auto rows = makeList(10);
+    root->wheel(100, 100, 0, 2 * WheelEvent::NOTCH_PIXELS, true);
+    EXPECT_DOUBLE_EQ(rows->scrollPosition(), 96);
+    root->removeChildren();
+
+    auto pages = makeList(4, 0);
+    pages->setOrientation(List::Orientation::Horizontal);
+    pages->setPageScrollingEnabled(true);
+    UIComponent::validateNow();
+    root->wheel(100, 100, 0, WheelEvent::NOTCH_PIXELS, true);  // an ordinary wheel turns vertically
+    runtime.advance(400);
+    EXPECT_EQ(pages->currentPage(), 1u);
+    root->wheel(100, 100, 0, WheelEvent::NOTCH_PIXELS, true);
+    runtime.advance(100);
+    root->wheel(100, 100, 0, WheelEvent::NOTCH_PIXELS, true);  // before the turn has ended
+    runtime.advance(400);
+    EXPECT_DOUBLE_EQ(pages->scrollPosition(), 960);
+    root->wheel(100, 100, 0, WheelEvent::NOTCH_PIXELS, true);  // past the last page
+    runtime.advance(400);
+    EXPECT_DOUBLE_EQ(pages->scrollPosition(), 960);
+}
+
+// A touchpad's scroll moves the pages as a finger does and settles like a release once it pauses.
+TEST_F(Lists, ATouchpadScrollSettlesOnAPageOnceItPauses) {
+    auto pages = makeList(4, 0);
+    pages->setOrientation(List::Orientation::Horizontal);
+    pages->setPageScrollingEnabled(true);
+    UIComponent::validateNow();
+    for (int step = 0; step < 5; ++step) {
+        root->wheel(100, 100, 20, 0, false);
+        runtime.advance(20);
+    }
+    EXPECT_DOUBLE_EQ(pages->scrollPosition(), 100);
+    runtime.advance(List::WHEEL_PAUSE_MS + List::PAGE_SNAP_MS + 50);
+    EXPECT_DOUBLE_EQ(pages->scrollPosition(), 320);  // more than a quarter page: the next one
+    root->wheel(100, 100, 40, 0, false);
+    runtime.advance(List::WHEEL_PAUSE_MS + List::PAGE_SNAP_MS + 50);
+    EXPECT_DOUBLE_EQ(pages->scrollPosition(), 320);  // less: back
+}
+
 TEST_F(ViewTest, ATextInputTakesTypedKeysOnlyWhileFocused) {
     auto input = std::make_shared<TextInput>();
     input->setPrompt("Comment");
@@ -176,6 +218,26 @@ TEST_F(ViewTest, AScrollerMovesItsContentWithADragWithinItsLength) {
     EXPECT_DOUBLE_EQ(scroller->verticalScrollPosition(), 300);
     scroller->scrollToTop();
     EXPECT_EQ(content->y(), 0);
+}
+
+// The wheel scrolls the innermost scroller that can still move; what it cannot move goes on up.
+TEST_F(ViewTest, TheWheelScrollsAScrollerAndPassesOnWhatItCannotScroll) {
+    auto scroller = std::make_shared<Scroller>();
+    auto content = std::make_shared<UIComponent>();
+    content->setHeight(500);
+    scroller->setContent(content);
+    scroller->setWidth(320);
+    scroller->setHeight(200);
+    place(scroller);
+    int reachedTheRoot = 0;
+    root->addEventListener(WheelEvent::MOUSE_WHEEL, [&](const Event&) { ++reachedTheRoot; });
+    root->wheel(100, 100, 0, WheelEvent::NOTCH_PIXELS, true);
+    EXPECT_DOUBLE_EQ(scroller->verticalScrollPosition(), WheelEvent::NOTCH_PIXELS);
+    root->wheel(100, 100, 0, 1000, false);
+    EXPECT_DOUBLE_EQ(scroller->verticalScrollPosition(), 300);
+    EXPECT_EQ(reachedTheRoot, 0);
+    root->wheel(100, 100, 0, 10, false);  // at the end already
+    EXPECT_EQ(reachedTheRoot, 1);
 }
 
 TEST_F(ViewTest, ABusyIndicatorTurnsOnlyWhileShown) {

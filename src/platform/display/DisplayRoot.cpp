@@ -2,6 +2,7 @@
 
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/PointerEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/runtime/Stage.hpp"
 
 namespace platform {
@@ -42,6 +43,12 @@ void DisplayRoot::pointerUp(double x, double y) {
     auto keep = target ? target->weak_from_this().lock() : nullptr;
     send(PointerEvent::POINTER_UP, x, y, target);
     if (sameNode && target->parent() && contains(target)) send(PointerEvent::CLICK, x, y, target);
+}
+
+void DisplayRoot::wheel(double x, double y, double deltaX, double deltaY, bool notched) {
+    DisplayObject* target = objectUnderPoint(x, y);
+    DisplayObject* node = target ? target : this;
+    node->dispatchBubbling(WheelEvent({x, y}, node, deltaX, deltaY, notched));
 }
 
 bool DisplayRoot::keyDown(uint32_t keyCode, uint32_t charCode) {

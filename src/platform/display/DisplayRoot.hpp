@@ -28,6 +28,9 @@ public:
     void pointerDown(double x, double y);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
+    // A wheel or touchpad scroll at the point: a WheelEvent (deltas in the root's space) from the node
+    // under the pointer up through its containers.
+    void wheel(double x, double y, double deltaX, double deltaY, bool notched);
     // Key input, sent on the root; false when a listener prevented the key's default action.
     bool keyDown(uint32_t keyCode, uint32_t charCode = 0);
     bool keyUp(uint32_t keyCode, uint32_t charCode = 0);

@@ -1,6 +1,7 @@
 #include "platform/views/List.hpp"
 
 #include "platform/display/PointerEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/tween/Tween.hpp"
 #include "platform/views/ViewEvents.hpp"
 
@@ -14,6 +15,7 @@ List::List() : _content(std::make_shared<Sprite>()), _clip(std::make_shared<Shap
     addChild(_clip);
     _content->setMask(_clip);
     addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) { onPointerDown(event); });
+    addEventListener(WheelEvent::MOUSE_WHEEL, [this](const Event& event) { onWheel(event); });
 }
 
 List::~List() {
@@ -178,6 +180,7 @@ void List::updateDisplayList(double width, double height) {
 void List::onPointerDown(const Event& event) {
     if (!enabled()) return;
     Tween::killTweensOf(_tweenTarget.get());
+    if (_wheelPause) _wheelPause->reset();
     const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
     const bool vertical = _orientation == Orientation::Vertical;
     _pressAlong = vertical ? local.y : local.x;
@@ -211,13 +214,54 @@ void List::settle(double releaseDelta) {
     double target = static_cast<double>(std::lround(_pressPosition / page));
     if (releaseDelta <= -page / 4) target += 1;
     if (releaseDelta >= page / 4) target -= 1;
-    const double to = std::clamp(target * page, 0.0, maxScrollPosition());
+    scrollAnimatedTo(std::clamp(target * page, 0.0, maxScrollPosition()));
+}
+
+void List::scrollAnimatedTo(double to) {
+    _snapTarget = to;
     std::weak_ptr<DisplayObject> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<List>(weak.lock()); };
     Tween::animate(_tweenTarget,
                    {{"scrollPosition", [self] { auto s = self(); return s ? s->_scrollPosition : 0.0; },
                      [self](double v) { if (auto s = self()) s->setScrollPosition(v); }, to}},
                    PAGE_SNAP_MS);
+}
+
+void List::onWheel(const Event& event) {
+    if (!enabled()) return;
+    const auto& wheel = static_cast<const WheelEvent&>(event);
+    // An ordinary wheel only turns vertically: a horizontal list takes that turn too.
+    const double delta = _orientation == Orientation::Vertical ? wheel.deltaY()
+                                                               : (wheel.deltaX() != 0 ? wheel.deltaX() : wheel.deltaY());
+    if (delta == 0) return;
+    if (_pageScrolling && wheel.notched()) {
+        const double page = viewportLength();
+        if (page <= 0) return;
+        // Notches quicker than the turn go on from the page it is turning to.
+        const double from = Tween::isTweening(_tweenTarget.get())
+                                ? _snapTarget
+                                : static_cast<double>(std::lround(_scrollPosition / page)) * page;
+        const double to = std::clamp(from + (delta > 0 ? page : -page), 0.0, maxScrollPosition());
+        if (to == from) return;
+        Tween::killTweensOf(_tweenTarget.get());
+        scrollAnimatedTo(to);
+        event.stopPropagation();
+        return;
+    }
+    if (_pageScrolling) {
+        Tween::killTweensOf(_tweenTarget.get());
+        if (!_wheelPause) {
+            _wheelPause = std::make_unique<Timer>(WHEEL_PAUSE_MS, 1);
+            _wheelPause->addEventListener(Timer::TIMER, [this](const Event&) { settle(_pressPosition - _scrollPosition); });
+        }
+        // The scroll's start, which its settling counts from.
+        if (!_wheelPause->running()) _pressPosition = _scrollPosition;
+        _wheelPause->reset();
+        _wheelPause->start();
+    }
+    const double before = _scrollPosition;
+    setScrollPosition(_scrollPosition + delta);
+    if (_scrollPosition != before) event.stopPropagation();
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Shape.hpp"
+#include "platform/runtime/Timer.hpp"
 #include "platform/views/ItemRenderer.hpp"
 #include "platform/views/ListDataProvider.hpp"
 #include "platform/views/PointerTracker.hpp"
@@ -18,6 +19,10 @@ namespace platform {
 // items in view exist; they are reused as the list scrolls. The content is clipped to the list.
 // - Dragging along the list scrolls it; with page scrolling the release settles on the nearest page,
 //   or the next one in the drag's direction once the drag went a quarter page.
+// - The mouse wheel scrolls it along the list (a horizontal list takes the vertical wheel too). With
+//   page scrolling a wheel's notch turns one page, and a touchpad's scroll moves it as a drag does and
+//   settles like a release once it has paused for WHEEL_PAUSE_MS. A turn that cannot move the list is
+//   left to its containers.
 // - A tap that did not scroll selects the tapped item and sends CHANGE; selecting from code (or
 //   clearing the selection) sends nothing.
 // - The scroll position, clamped to the content, sends SCROLL when it moves.
@@ -27,6 +32,7 @@ public:
     using RendererFactory = std::function<std::shared_ptr<ItemRenderer>()>;
     static constexpr double DRAG_THRESHOLD = 5;
     static constexpr double PAGE_SNAP_MS = 300;
+    static constexpr double WHEEL_PAUSE_MS = 150;
 
     List();
     ~List() override;
@@ -71,7 +77,9 @@ private:
     void showItems(bool renderAll);
     void listenToProvider();
     void onPointerDown(const Event& event);
+    void onWheel(const Event& event);
     void settle(double releaseDelta);
+    void scrollAnimatedTo(double position);
 
     ListDataProvider _provider;
     uint64_t _providerListener = 0;
@@ -90,6 +98,8 @@ private:
     double _pressPosition = 0;
     bool _scrolled = false;
     std::shared_ptr<int> _tweenTarget;
+    std::unique_ptr<Timer> _wheelPause;
+    double _snapTarget = 0;
 };
 
 }  // namespace platform

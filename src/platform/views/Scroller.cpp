@@ -1,6 +1,7 @@
 #include "platform/views/Scroller.hpp"
 
 #include "platform/display/PointerEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/views/ViewEvents.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace platform {
 Scroller::Scroller() : _clip(std::make_shared<Shape>()) {
     addChild(_clip);
     addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) { onPointerDown(event); });
+    addEventListener(WheelEvent::MOUSE_WHEEL, [this](const Event& event) { onWheel(event); });
 }
 
 void Scroller::setContent(std::shared_ptr<UIComponent> content) {
@@ -67,6 +69,13 @@ void Scroller::onPointerDown(const Event& event) {
             if (_dragging) setVerticalScrollPosition(_pressPosition - dy);
         },
         nullptr);
+}
+
+void Scroller::onWheel(const Event& event) {
+    if (!enabled() || !_content) return;
+    const double before = _position;
+    setVerticalScrollPosition(_position + static_cast<const WheelEvent&>(event).deltaY());
+    if (_position != before) event.stopPropagation();
 }
 
 }  // namespace platform

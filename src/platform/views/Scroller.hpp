@@ -10,7 +10,8 @@ namespace platform {
 
 // A vertical viewport over one content component: the content takes the scroller's width and its own
 // preferred height, is clipped to the scroller and moves up by the scroll position (clamped to the
-// content). Dragging up and down scrolls it; SCROLL follows each move. A press that does not drag
+// content). Dragging up and down scrolls it, and so does the mouse wheel (a wheel turn that cannot move
+// it any further is left to the containers); SCROLL follows each move. A press that does not drag
 // passes on to the content as usual.
 class Scroller : public UIComponent {
 public:
@@ -33,6 +34,7 @@ protected:
 
 private:
     void onPointerDown(const Event& event);
+    void onWheel(const Event& event);
 
     std::shared_ptr<UIComponent> _content;
     std::shared_ptr<Shape> _clip;

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/qt/display/QtCanvas.hpp"
 #include "platform/qt/display/QtPaintThread.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QRasterWindow>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -56,14 +58,35 @@ protected:
         if (event->type() == QEvent::TouchEnd) forward(at, &DisplayRoot::pointerUp);
         event->accept();
     }
+    // A touchpad's pixels scroll as they come; a wheel's angle scrolls by whole notches, however finely
+    // a high-resolution wheel reports it. Turning the wheel away from the user scrolls toward the top.
+    void wheelEvent(QWheelEvent* event) override {
+        const Point at = toWindow().inverted().apply(Point{event->position().x(), event->position().y()});
+        if (!event->pixelDelta().isNull()) {
+            const double scale = windowScale();
+            _root->wheel(at.x, at.y, -event->pixelDelta().x() / scale, -event->pixelDelta().y() / scale, false);
+        } else {
+            _wheelAngle += event->angleDelta();
+            const QPoint notches(_wheelAngle.x() / ANGLE_PER_NOTCH, _wheelAngle.y() / ANGLE_PER_NOTCH);
+            _wheelAngle -= notches * ANGLE_PER_NOTCH;
+            if (!notches.isNull())
+                _root->wheel(at.x, at.y, -notches.x() * WheelEvent::NOTCH_PIXELS, -notches.y() * WheelEvent::NOTCH_PIXELS, true);
+        }
+        event->accept();
+    }
     void keyPressEvent(QKeyEvent* event) override { _root->keyDown(keyCodeOf(*event), charCodeOf(*event)); }
     void keyReleaseEvent(QKeyEvent* event) override { _root->keyUp(keyCodeOf(*event), charCodeOf(*event)); }
 
 private:
-    // Reference pixels to window pixels: uniform scale to fit, centred.
+    // Window pixels per reference pixel: uniform scale to fit.
+    double windowScale() const {
+        const QSize size = _frame.size();
+        return std::min(size.width() / _stage.stageWidth(), size.height() / _stage.stageHeight());
+    }
+    // Reference pixels to window pixels, centred.
     Matrix toWindow() const {
         const QSize size = _frame.size();
-        const double scale = std::min(size.width() / _stage.stageWidth(), size.height() / _stage.stageHeight());
+        const double scale = windowScale();
         return {scale, 0, 0, scale, (size.width() - _stage.stageWidth() * scale) / 2,
                 (size.height() - _stage.stageHeight() * scale) / 2};
     }
@@ -86,6 +109,8 @@ private:
     std::shared_ptr<DisplayRoot> _root;
     QImage _frame;
     uint64_t _framesDrawn = 0;
+    static constexpr int ANGLE_PER_NOTCH = 120;  // eighths of a degree
+    QPoint _wheelAngle;
 };
 }  // namespace
 

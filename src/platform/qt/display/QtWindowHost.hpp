@@ -14,8 +14,8 @@ class Stage;
 
 // Shows a display root in a desktop window: the stage's reference size scaled to fit the window
 // (aspect kept, bars on the sides), redrawn once per display frame after the frame's other work.
-// Mouse presses, moves and releases and touches become pointer input in reference pixels; Escape is
-// the hardware back key, other keys pass through. Under QT_QPA_PLATFORM=offscreen nothing is shown,
+// Mouse presses, moves and releases and touches become pointer input in reference pixels, the mouse
+// wheel and a touchpad's scroll wheel input; Escape is the hardware back key, other keys pass through. Under QT_QPA_PLATFORM=offscreen nothing is shown,
 // but the frames are still drawn and can be saved.
 class QtWindowHost {
 public:
