@@ -117,13 +117,15 @@ TEST(QtNativeAlert, PaintsTheOpenAlertsOverAPictureOfTheScreen) {
 
     alert.show(7, "Warning !", "No camera was detected.", "OK");
     alert.paintOpenAlerts(picture);
-    // The screen dimmed around the alert, and the alert's face in the middle, not dimmed.
+    // The screen dimmed around the alert, and the alert in the middle in its own colours, not dimmed.
     EXPECT_LT(qGray(picture.pixel(5, 5)), 200);
     auto* box = openBox();
     ASSERT_NE(box, nullptr);
-    const QImage face = box->grab().toImage();
-    const QPoint centre(picture.width() / 2, picture.height() / 2);
-    EXPECT_EQ(picture.pixel(centre), face.pixel(face.width() / 2, face.height() / 2));
+    const QColor background = box->palette().color(QPalette::Window);
+    int undimmed = 0, looked = 0;
+    for (int x = picture.width() / 2 - 40; x < picture.width() / 2 + 40; ++x, ++looked)
+        undimmed += QColor(picture.pixel(x, picture.height() / 2)) == background;
+    EXPECT_GT(undimmed, looked / 2);
 }
 
 }  // namespace

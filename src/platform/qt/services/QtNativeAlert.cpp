@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -70,12 +71,27 @@ void QtNativeAlert::paintOpenAlerts(QImage& picture) const {
     painter.fillRect(picture.rect(), QColor(0, 0, 0, 100));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (auto* box : shown) {
+        // The window's title is drawn by the desktop, outside the box: the picture draws it above.
         const QPixmap face = box->grab();
+        const QFontMetrics metrics(box->font());
+        const int titleHeight = box->windowTitle().isEmpty() ? 0 : metrics.height() + 8;
         const double scale = std::min(1.0, picture.width() * 0.9 / std::max(1, face.width()));
-        const QSizeF size(face.width() * scale, face.height() * scale);
-        const QRectF where((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2, size.width(),
-                           size.height());
-        painter.drawPixmap(where, face, QRectF(face.rect()));
+        const QSizeF size(face.width() * scale, (face.height() + titleHeight) * scale);
+        const QPointF corner((picture.width() - size.width()) / 2, (picture.height() - size.height()) / 2);
+        painter.save();
+        painter.translate(corner);
+        painter.scale(scale, scale);
+        if (titleHeight > 0) {
+            const QRect titleBar(0, 0, face.width(), titleHeight);
+            painter.fillRect(titleBar, box->palette().color(QPalette::Window).darker(115));
+            painter.setPen(box->palette().color(QPalette::WindowText));
+            QFont bold = box->font();
+            bold.setBold(true);
+            painter.setFont(bold);
+            painter.drawText(titleBar, Qt::AlignCenter, box->windowTitle());
+        }
+        painter.drawPixmap(QPoint(0, titleHeight), face);
+        painter.restore();
     }
 }
 

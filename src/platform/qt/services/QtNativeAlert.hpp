@@ -20,8 +20,8 @@ public:
               const std::vector<std::string>& otherLabels = {}) override;
 
     // Paints the alerts open now over a picture of the screen, as a person sees them on the phone: the
-    // screen dimmed, each alert centred over it in the order they opened, scaled down where one is wider
-    // than the picture. Nothing changes when no alert is open.
+    // screen dimmed, each alert with its title centred over it in the order they opened, scaled down
+    // where one is wider than the picture. Nothing changes when no alert is open.
     void paintOpenAlerts(QImage& picture) const;
 
 private:
