@@ -188,6 +188,8 @@ void MeasureView::onViewDeactivate() {
             logEndOfMeasure(true);
             showValidResultsPage(false);
         }
+        // Any other result that was not shown yet goes with the reset.
+        _resultNotRouted = false;
         const bool measureToStop = (_sensorConsole->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE &&
                                     !validResultPending) ||
                                    _sensor->state() == VeltrinStatesEnum::FAILURE_STATE ||

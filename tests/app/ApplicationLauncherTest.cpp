@@ -367,6 +367,7 @@ TEST_F(ApplicationLauncherTest, AValidResultIsKeptWhenTheMeasureTabIsLeftBeforeI
     const Case cases[] = {
         {"another tab", [this] { tabs().setSelectedIndex(Tabs::HISTORY); }, Tabs::HISTORY},
         {"the background", [this] { lifeCycle.deactivate(); }, Tabs::MEASURE},
+        {"the Check-up tab", [this] { tabs().setSelectedIndex(Tabs::CHECKUP); }, Tabs::CHECKUP},
     };
     startUntilTabsShown();
     auto& model = ApplicationGlobalModel::getInstance();
@@ -389,6 +390,11 @@ TEST_F(ApplicationLauncherTest, AValidResultIsKeptWhenTheMeasureTabIsLeftBeforeI
         EXPECT_EQ(tabs().selectedIndex(), c.tabAfterwards);
         EXPECT_NEAR(model.lastMeasureValue(), 75, 3);
         EXPECT_FALSE(model.isLastMeasureSaved());
+        tabs().setSelectedIndex(Tabs::CHECKUP);
+        settle();
+        const auto checkUp = std::dynamic_pointer_cast<CheckUpView>(tabs().activeView());
+        ASSERT_TRUE(checkUp);
+        EXPECT_EQ(checkUp->pulseValueLabel()->text(), std::to_string(engine->pulseMeasureResult().KVRmean()));
         std::vector<std::string> events;
         std::copy_if(analytics.calls().begin(), analytics.calls().end(), std::back_inserter(events),
                      [](const std::string& call) { return call.starts_with("event "); });

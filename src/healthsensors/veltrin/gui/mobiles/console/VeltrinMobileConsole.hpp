@@ -44,7 +44,10 @@ public:
     void attachHealthSensor(const std::shared_ptr<IPulseSensor>& sensor) override;
     void run(bool flag = false) override;
     // Stops a measure in progress (or the wait for the camera) and prepares the next one. A pending end
-    // of measure is dropped: no "consoleEndOfMeasure" follows a reset.
+    // of measure is dropped: no "consoleEndOfMeasure" follows a reset. The start is offered again only
+    // once the engine can take it: at once after an end, a failure or a stopped measure; at
+    // "webCamAuthorized" before the camera is authorised; at the end of a replay, which the engine
+    // cannot be stopped in.
     void resetConsole(bool clearGraph = false, bool clearParameterBox = false, bool clearMessages = false) override;
 
     // Null before set-up.
