@@ -13,13 +13,13 @@
 #include "framework/toolbox/healthtools/HeartRate.hpp"
 #include "helpers/CheckUpPagesHelper.hpp"
 #include "helpers/HRLinearGauge.hpp"
+#include "helpers/LinkOpener.hpp"
 #include "helpers/SocialMessageHelper.hpp"
 #include "helpers/UserHeartRateBounds.hpp"
 #include "managers/viral/ViralManager.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "platform/services/Analytics.hpp"
-#include "platform/services/UrlOpener.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Group.hpp"
 #include "platform/views/Label.hpp"
@@ -305,8 +305,7 @@ void CheckUpView::onCloseSaveErrorPopUp(const platform::Event&) {
 
 void CheckUpView::onNavButtonClick() {
     logEvent(FlurryAnalyticsLogEventEnum::USERCHOOSETOGOTOSHOP);
-    if (platform::UrlOpener::hasCurrent() && platform::UrlOpener::isWebAddress(_shopAddress))
-        platform::UrlOpener::current().openURL(_shopAddress);
+    LinkOpener::open(_shopAddress);
 }
 
 void CheckUpView::share(const std::string& service) {

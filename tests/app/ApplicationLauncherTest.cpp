@@ -539,6 +539,29 @@ TEST_F(ApplicationLauncherTest, TheFrenchCheckUpScreenOpensTheShopOfTheDeploymen
     EXPECT_THAT(browser.opened(), ::testing::ElementsAre(testSettings.shopAddress));
 }
 
+// On a machine without a browser, the shop and the store page are not lost in silence.
+TEST_F(ApplicationLauncherTest, ALinkThatNoBrowserCanOpenIsToldInAnAlert) {
+    platform::SystemInformation::setOverrides({.systemLanguage = "fr"});
+    browser.missing = true;
+    startUntilTabsShown();
+    tabs().setSelectedIndex(Tabs::CHECKUP);
+    settle();
+    tap(*std::dynamic_pointer_cast<CheckUpView>(tabs().activeView())->navAppButton());
+    tabs().setSelectedIndex(Tabs::SETTINGS);
+    settle();
+    tap(*std::dynamic_pointer_cast<SettingsView>(tabs().activeView())->appButton());
+    settle();
+    ASSERT_EQ(alert.shown().size(), 2u);
+    const std::string links[] = {testSettings.shopAddress, testSettings.storeDeveloperPage};
+    for (size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(alert.shown()[index].title, "Lien");
+        EXPECT_EQ(alert.shown()[index].message,
+                  "Impossible d'ouvrir le lien : aucun navigateur web n'est disponible.\n" + links[index]);
+        EXPECT_EQ(alert.shown()[index].cancelLabel, "Fermer");
+    }
+    EXPECT_TRUE(browser.opened().empty());
+}
+
 TEST_F(ApplicationLauncherTest, AnAlertClosedWhileTheSaveRunsNeverStoresTheMeasureTwice) {
     const auto checkUp = checkUpAfterAMeasure();
     ASSERT_TRUE(checkUp);

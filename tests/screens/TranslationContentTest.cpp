@@ -24,7 +24,8 @@ TEST(TranslationContent, EveryLanguageHasEveryTextTheScreensRead) {
     const std::pair<const char*, std::vector<const char*>> read[] = {
         {"applicationUI", {"tabBarHelp", "tabBarCheckup", "tabBarMeasure", "tabBarTimeline", "tabBarSettings", "btnSave",
                            "btnUpdate", "btnQuit", "btnDelete", "btnHelp", "btnRetry", "btnDone", "btnCancel", "btnYes",
-                           "btnNo", "deleteConfirmationText", "NoResultDataText", "HRunit"}},
+                           "btnNo", "deleteConfirmationText", "NoResultDataText", "HRunit", "linkErrorTitle",
+                           "linkErrorMessage"}},
         {"rateBox", {"title", "message", "rateLabel", "declineLabel", "laterLabel"}},
         {"socialContent",
          {"restingHRMessage", "excellentHRSocialText", "veryGoodHRSocialText", "goodHRSocialText", "averageHRSocialText",

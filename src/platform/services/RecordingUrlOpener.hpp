@@ -6,13 +6,19 @@
 
 namespace platform {
 
-// A browser for tests: the addresses opened, in order.
+// A browser for tests: the addresses opened, in order; with `missing` set, a machine without a
+// browser, which opens none.
 class RecordingUrlOpener final : public UrlOpener {
 public:
     const std::vector<std::string>& opened() const { return _opened; }
+    bool missing = false;
 
 protected:
-    void openWebAddress(const std::string& url) override { _opened.push_back(url); }
+    bool openWebAddress(const std::string& url) override {
+        if (missing) return false;
+        _opened.push_back(url);
+        return true;
+    }
 
 private:
     std::vector<std::string> _opened;

@@ -14,9 +14,9 @@ bool UrlOpener::isWebAddress(const std::string& url) {
     return false;
 }
 
-void UrlOpener::openURL(const std::string& url) {
+bool UrlOpener::openURL(const std::string& url) {
     if (!isWebAddress(url)) throw PlatformError("not a web address: \"" + url + "\"");
-    openWebAddress(url);
+    return openWebAddress(url);
 }
 
 }  // namespace platform

@@ -13,13 +13,14 @@ public:
 
     virtual ~UrlOpener() = default;
     // Only http and https addresses are opened; any other is refused with PlatformError, since the
-    // addresses come from files and a file: or a custom scheme could start another program.
-    void openURL(const std::string& url);
+    // addresses come from files and a file: or a custom scheme could start another program. False
+    // when no browser could open it.
+    bool openURL(const std::string& url);
 
     static bool isWebAddress(const std::string& url);
 
 protected:
-    virtual void openWebAddress(const std::string& url) = 0;
+    virtual bool openWebAddress(const std::string& url) = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "framework/toolbox/enum/GendersEnum.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "framework/toolbox/utilities/DateUtils.hpp"
+#include "helpers/LinkOpener.hpp"
 #include "helpers/SocialMessageHelper.hpp"
 #include "managers/viral/ViralManager.hpp"
 #include "models/ApplicationGlobalModel.hpp"
@@ -464,7 +465,7 @@ void SettingsView::slideDateChooser(bool open, std::function<void()> end) {
     platform::Tween::to(_dateChooserContainer, {{"y", toY}}, CHOOSER_SLIDE_MS, std::move(options));
 }
 
-void SettingsView::onClickAppButton() { platform::UrlOpener::current().openURL(_storeDeveloperPageUrl); }
+void SettingsView::onClickAppButton() { LinkOpener::open(_storeDeveloperPageUrl); }
 
 void SettingsView::onClickTwitterBtn() {
     if (auto* viral = ApplicationGlobalModel::getInstance().viralManager())

@@ -2,8 +2,8 @@
 
 #include "components/pagedList/events/PagedListButtonEvent.hpp"
 #include "framework/appconfig/AppConfig.hpp"
+#include "helpers/LinkOpener.hpp"
 #include "models/ApplicationGlobalModel.hpp"
-#include "platform/services/UrlOpener.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Group.hpp"
 #include "platform/views/Label.hpp"
@@ -61,11 +61,7 @@ void PagedListRendererHelper::addLinkButton(const std::string& id) {
     auto button = fullWidthButton(entry.child("styleName").text());
     if (const auto label = entry.child("buttonLabel").text(); !label.empty()) button->setLabel(label);
     if (const auto link = entry.child("linkURL").text(); !link.empty())
-        button->addEventListener(platform::ViewEvents::BUTTON_CLICK, [link](const platform::Event&) {
-            // Only a web address is handed on, and never through a shell.
-            if (platform::UrlOpener::hasCurrent() && platform::UrlOpener::isWebAddress(link))
-                platform::UrlOpener::current().openURL(link);
-        });
+        button->addEventListener(platform::ViewEvents::BUTTON_CLICK, [link](const platform::Event&) { LinkOpener::open(link); });
     _column.lock()->addElement(button);
 }
 

@@ -7,9 +7,10 @@
 
 namespace platform {
 
-void QtUrlOpener::openWebAddress(const std::string& url) {
-    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode)))
-        Trace::error("the browser could not open " + url);
+bool QtUrlOpener::openWebAddress(const std::string& url) {
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) return true;
+    Trace::error("the browser could not open " + url);
+    return false;
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 // Opens web addresses with the desktop's browser.
 class QtUrlOpener final : public UrlOpener {
 protected:
-    void openWebAddress(const std::string& url) override;
+    bool openWebAddress(const std::string& url) override;
 };
 
 }  // namespace platform

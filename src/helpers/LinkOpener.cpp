@@ -1,0 +1,19 @@
+#include "helpers/LinkOpener.hpp"
+
+#include "framework/appconfig/AppConfig.hpp"
+#include "framework/gui/messagepopup/MessagePopUp.hpp"
+#include "platform/services/NativeAlert.hpp"
+#include "platform/services/UrlOpener.hpp"
+#include "platform/trace/Trace.hpp"
+
+void LinkOpener::open(const std::string& url) {
+    if (!platform::UrlOpener::isWebAddress(url)) {
+        platform::Trace::error("not a web address, left unopened: " + url);
+        return;
+    }
+    if (platform::UrlOpener::hasCurrent() && platform::UrlOpener::current().openURL(url)) return;
+    const auto texts = AppConfig::appTranslationsXml().child("applicationUI");
+    platform::NativeAlert::current().show(ALERT_ID, texts.child("linkErrorTitle").text(),
+                                          texts.child("linkErrorMessage").text() + "\n" + url,
+                                          MessagePopUp::closeBtnLabel());
+}
