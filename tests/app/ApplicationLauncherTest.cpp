@@ -78,7 +78,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -104,6 +103,38 @@ void forgetEverything() {
     platform::StyleSheet::application().reset();
     platform::SkinLibrary::application().clear();
 }
+
+// The application's package with texts of its configuration file replaced, for the run of a test.
+class ConfiguredPackage {
+public:
+    explicit ConfiguredPackage(const std::vector<std::pair<std::string, std::string>>& replacements)
+        : _previousRoot(platform::Package::root()) {
+        std::filesystem::copy(_previousRoot, _folder.path(), std::filesystem::copy_options::recursive);
+        const auto config = _folder.path() / "Tembrel_config.xml";
+        std::stringstream text;
+        text << std::ifstream(config).rdbuf();
+        std::string xml = text.str();
+        for (const auto& [shipped, replacement] : replacements) {
+            const auto at = xml.find(shipped);
+            EXPECT_NE(at, std::string::npos) << shipped;
+            if (at != std::string::npos) xml.replace(at, shipped.size(), replacement);
+        }
+        std::ofstream(config) << xml;
+        platform::Package::setRoot(_folder.path());
+    }
+    ~ConfiguredPackage() { platform::Package::setRoot(_previousRoot); }
+
+private:
+    std::filesystem::path _previousRoot;
+    testing_support::TempDir _folder;
+};
+
+// The package with the configuration's sensor mode changed.
+class PackageInMode : public ConfiguredPackage {
+public:
+    explicit PackageInMode(const std::string& sensorMode)
+        : ConfiguredPackage({{"<sensorMode>CAPTURE_MODE</sensorMode>", "<sensorMode>" + sensorMode + "</sensorMode>"}}) {}
+};
 
 class ApplicationLauncherTest : public ::testing::Test {
 protected:
@@ -169,6 +200,30 @@ protected:
         const auto centre = component.localToGlobal({component.layoutWidth() / 2, component.layoutHeight() / 2});
         root->pointerDown(centre.x, centre.y);
         root->pointerUp(centre.x, centre.y);
+    }
+    // Measures in the record mode, saving the record there, and ends that start of the application;
+    // the value of the measure, or -1.
+    int recordAValidMeasure(const std::filesystem::path& record) {
+        int recordedValue = -1;
+        {
+            PackageInMode package("RECORD_MODE");
+            fileDialogs.scriptSaveAnswer(record);
+            startUntilTabsShown();
+            EXPECT_TRUE(measure());
+            EXPECT_TRUE(runUntil([&record] { return std::filesystem::exists(record); }, 5000));
+            recordedValue = ApplicationGlobalModel::getInstance().lastMeasureValue();
+        }
+        settle();
+        launcher.reset();
+        settle();
+        forgetEverything();
+        return recordedValue;
+    }
+    // Starts the application in the play mode, which asks for the record.
+    void startReplaying(const std::filesystem::path& record) {
+        fileDialogs.scriptOpenAnswer(record);
+        launcher = std::make_unique<ApplicationLauncher>(runtime.stage(), testSettings);
+        startUntilTabsShown();
     }
     std::shared_ptr<CheckUpView> checkUpAfterAMeasure() {
         startUntilTabsShown();
@@ -274,51 +329,42 @@ TEST(ApplicationLauncher, RefusesToStartWithoutEveryServiceTheRunReaches) {
     }
 }
 
-// The application's package with the configuration's sensor mode changed, for the run of a test.
-class PackageInMode {
-public:
-    explicit PackageInMode(const std::string& sensorMode) : _previousRoot(platform::Package::root()) {
-        std::filesystem::copy(_previousRoot, _folder.path(), std::filesystem::copy_options::recursive);
-        const auto config = _folder.path() / "Tembrel_config.xml";
-        std::stringstream text;
-        text << std::ifstream(config).rdbuf();
-        std::string xml = text.str();
-        const std::string shipped = "<sensorMode>CAPTURE_MODE</sensorMode>";
-        xml.replace(xml.find(shipped), shipped.size(), "<sensorMode>" + sensorMode + "</sensorMode>");
-        std::ofstream(config) << xml;
-        platform::Package::setRoot(_folder.path());
-    }
-    ~PackageInMode() { platform::Package::setRoot(_previousRoot); }
-
-private:
-    std::filesystem::path _previousRoot;
-    testing_support::TempDir _folder;
-};
-
 TEST_F(ApplicationLauncherTest, RecordModeOffersToSaveAValidMeasureAndPlayModeAsksForItAndReplaysIt) {
     const auto record = storage.path() / "measure.bin";
-    int recordedValue = -1;
-    {
-        PackageInMode package("RECORD_MODE");
-        fileDialogs.scriptSaveAnswer(record);
-        startUntilTabsShown();
-        ASSERT_TRUE(measure());
-        ASSERT_TRUE(runUntil([&record] { return std::filesystem::exists(record); }, 5000));
-        EXPECT_THAT(fileDialogs.proposedSaveNames(), ::testing::ElementsAre("measure.bin"));
-        EXPECT_GT(std::filesystem::file_size(record), 0u);
-        recordedValue = ApplicationGlobalModel::getInstance().lastMeasureValue();
-    }
-    settle();
-    launcher.reset();
-    settle();
-    forgetEverything();
+    const int recordedValue = recordAValidMeasure(record);
+    EXPECT_THAT(fileDialogs.proposedSaveNames(), ::testing::ElementsAre("measure.bin"));
+    ASSERT_TRUE(std::filesystem::exists(record));
+    EXPECT_GT(std::filesystem::file_size(record), 0u);
 
     PackageInMode package("PLAY_MODE");
-    fileDialogs.scriptOpenAnswer(record);
-    launcher = std::make_unique<ApplicationLauncher>(runtime.stage(), testSettings);
-    startUntilTabsShown();
+    startReplaying(record);
     ASSERT_TRUE(runUntil([this] { return tabs().selectedIndex() == Tabs::CHECKUP; }, 90000));
     EXPECT_EQ(fileDialogs.openDialogsShown(), 1);
+    EXPECT_EQ(ApplicationGlobalModel::getInstance().lastMeasureValue(), recordedValue);
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+}
+
+// The engine cannot be stopped in a replay: leaving the tab while it plays holds the start back until
+// the engine can replay again, and the next replay then ends as the first would.
+TEST_F(ApplicationLauncherTest, LeavingTheTabDuringAReplayOffersTheNextOneOnceTheEngineCanReplay) {
+    const auto record = storage.path() / "measure.bin";
+    const int recordedValue = recordAValidMeasure(record);
+    PackageInMode package("PLAY_MODE");
+    startReplaying(record);
+    const auto engine = std::dynamic_pointer_cast<MeasureView>(ApplicationGlobalModel::getInstance().measureView())->sensor();
+    ASSERT_TRUE(runUntil([&engine] { return engine->state() == VeltrinStatesEnum::PLAY_MEASURE_STATE; }));
+    runtime.advance(3000);
+    tabs().setSelectedIndex(Tabs::HISTORY);
+    settle();
+    tabs().setSelectedIndex(Tabs::MEASURE);
+    settle();
+    ASSERT_EQ(engine->state(), VeltrinStatesEnum::PLAY_MEASURE_STATE);
+    EXPECT_FALSE(ConsoleStartButton::press(launcher->measureConsole().get(), *root));
+
+    ASSERT_TRUE(runUntil([&engine] { return engine->state() == VeltrinStatesEnum::END_MEASURE_STATE; }));
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::MEASURE);
+    ASSERT_TRUE(measure());
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::CHECKUP);
     EXPECT_EQ(ApplicationGlobalModel::getInstance().lastMeasureValue(), recordedValue);
     EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
 }
@@ -410,24 +456,11 @@ TEST_F(ApplicationLauncherTest, AValidResultIsKeptWhenTheMeasureTabIsLeftBeforeI
 }
 
 TEST_F(ApplicationLauncherTest, ATracingAddressThatIsRefusedLeavesTracingOffAndTheMeasureRuns) {
-    testing_support::TempDir package;
-    std::filesystem::copy(platform::Package::root(), package.path(), std::filesystem::copy_options::recursive);
-    const auto configuration = package.path() / "Tembrel_config.xml";
-    std::stringstream text;
-    text << std::ifstream(configuration).rdbuf();
-    std::string edited = std::regex_replace(text.str(), std::regex("<enableSensorMeasureTracing>0<"),
-                                            "<enableSensorMeasureTracing>1<");
-    edited = std::regex_replace(edited, std::regex("<sensorTracingHttpService url=\"\""),
-                                "<sensorTracingHttpService url=\"http://tracing.example.org\"");
-    ASSERT_NE(edited, text.str());
-    std::ofstream(configuration, std::ios::trunc) << edited;
-    const auto shippedPackage = platform::Package::root();
-    platform::Package::setRoot(package.path());
-
+    ConfiguredPackage package({{"<enableSensorMeasureTracing>0<", "<enableSensorMeasureTracing>1<"},
+                               {"<sensorTracingHttpService url=\"\"",
+                                "<sensorTracingHttpService url=\"http://tracing.example.org\""}});
     startUntilTabsShown();
-    const bool ended = measure();
-    platform::Package::setRoot(shippedPackage);
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(measure());
     EXPECT_FALSE(VeltrinTracing::isSetUp());
     EXPECT_EQ(tabs().selectedIndex(), Tabs::CHECKUP);
     EXPECT_NEAR(ApplicationGlobalModel::getInstance().lastMeasureValue(), 75, 3);
