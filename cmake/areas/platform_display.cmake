@@ -6,6 +6,9 @@ tembrel_library(tembrel_platform_display DIRS platform/display
 tembrel_library(tembrel_platform_sound DIRS platform/sound)
 tembrel_library(tembrel_platform_tween DIRS platform/tween LINKS tembrel_platform_display)
 tembrel_library(tembrel_platform_skin DIRS platform/skin LINKS tembrel_platform_display tembrel_platform_sound)
+# Packaged pictures: PNG files decoded with libpng, each once.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+tembrel_library(tembrel_platform_image DIRS platform/image LINKS tembrel_platform_render tembrel_platform_core PkgConfig::LIBPNG)
 
 # Qt 6 backends of the display (painter, window, fonts) and of sound.
 find_package(Qt6 REQUIRED COMPONENTS Multimedia)

@@ -9,5 +9,5 @@ tembrel_library(tembrel_screens_helpers
 # The paged list of content pages and the screens.
 tembrel_library(tembrel_screens_views
   DIRS components/pagedList components/pagedList/renderers components/pagedList/events renderers views
-  LINKS tembrel_screens_helpers tembrel_core tembrel_platform_views tembrel_veltrin_console tembrel_engine
+  LINKS tembrel_screens_helpers tembrel_core tembrel_platform_views tembrel_platform_image tembrel_veltrin_console tembrel_engine
         tembrel_framework_linechart tembrel_history_views tembrel_settings_view)
