@@ -6,9 +6,14 @@
 
 #include "ScreensFixture.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayRoot.hpp"
+#include "platform/image/PackagedImages.hpp"
+#include "platform/runtime/Stage.hpp"
+#include "platform/trace/Trace.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Group.hpp"
+#include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
@@ -86,6 +91,68 @@ TEST_F(PagedListTest, PagesShowTheirBackgroundAndElements) {
     platform::UIComponent::validateNow();
     EXPECT_EQ(page(*list, 2)->backgroundAlpha(), 1);
     root->removeChild(*list);
+}
+
+class PagedListImageTest : public ::testing::Test {
+protected:
+    PagedListImageTest() {
+        platform::PackagedImages::reset();
+        platform::Trace::setSink([this](const std::string& line) { traced.push_back(line); });
+    }
+    ~PagedListImageTest() override {
+        platform::Trace::setSink({});
+        platform::PackagedImages::reset();
+    }
+    // The column one builder makes of the elements of a page.
+    static std::shared_ptr<platform::Group> built(const std::string& elements) {
+        auto column = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
+        PagedListRendererHelper helper(column);
+        const auto pages = pagesOf("<p><elements>" + elements + "</elements></p>");
+        for (const auto& element : pages.front()->elementsList) helper.renderElement(element);
+        return column;
+    }
+    static const platform::BitmapData& shownPicture(const platform::Image& image) {
+        const auto& holder = dynamic_cast<const platform::DisplayObjectContainer&>(*image.content());
+        return *dynamic_cast<const platform::Bitmap&>(*holder.getChildAt(0)).bitmapData();
+    }
+
+    ScreensFixture app;
+    std::vector<std::string> traced;
+};
+
+TEST_F(PagedListImageTest, AnImageIsThePackagedPictureOfTheStagesDensityAtItsReferenceSize) {
+    // The stage's density class, the variant shown: the nearest of 160, 240, 320 and 480.
+    const std::vector<std::pair<double, int>> cases = {{120, 160}, {160, 160}, {240, 240}, {320, 320}, {480, 480}, {640, 480}};
+    for (const auto& [dpi, variant] : cases) {
+        SCOPED_TRACE(dpi);
+        app.runtime.stage().setDpi(dpi);
+        const auto column = built("<element type=\"image\">position</element>");
+        ASSERT_EQ(column->numChildren(), 1u);
+        const auto& image = dynamic_cast<const platform::Image&>(*column->getChildAt(0));
+        EXPECT_EQ(shownPicture(image).width(), 288 * variant / 160);
+        EXPECT_DOUBLE_EQ(image.naturalWidth(), 288);
+        EXPECT_DOUBLE_EQ(image.naturalHeight(), 144);
+        EXPECT_DOUBLE_EQ(image.explicitWidth().value_or(0), 288);
+    }
+    EXPECT_TRUE(traced.empty());
+}
+
+TEST_F(PagedListImageTest, APictureIsReadOnceForEveryPageThatShowsIt) {
+    const auto one = built("<element type=\"image\">luminosity</element>");
+    const auto other = built("<element type=\"text\">x</element><element type=\"image\">luminosity</element>");
+    EXPECT_EQ(&shownPicture(dynamic_cast<const platform::Image&>(*one->getChildAt(0))),
+              &shownPicture(dynamic_cast<const platform::Image&>(*other->getChildAt(1))));
+}
+
+TEST_F(PagedListImageTest, AMissingPictureShowsNothingAndIsTracedOnce) {
+    for (int page = 0; page < 2; ++page) {
+        const auto column = built("<element type=\"image\">nowhere</element><element type=\"text\">after</element>");
+        ASSERT_EQ(column->numChildren(), 1u);
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::Label>(column->getChildAt(0)));
+    }
+    ASSERT_EQ(traced.size(), 1u);
+    EXPECT_NE(traced.front().find("/images/nowhereLINUX160.png"), std::string::npos) << traced.front();
+    EXPECT_TRUE(app.popUps.requests().empty());
 }
 
 TEST(PagedListRendererHelper, ImagePathsStayInTheImageFolder) {

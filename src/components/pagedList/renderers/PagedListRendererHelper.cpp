@@ -2,10 +2,16 @@
 
 #include "components/pagedList/events/PagedListButtonEvent.hpp"
 #include "framework/appconfig/AppConfig.hpp"
+#include "framework/appconfig/AppPlateformOSEnum.hpp"
 #include "helpers/LinkOpener.hpp"
 #include "models/ApplicationGlobalModel.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/image/PackagedImages.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Group.hpp"
+#include "platform/views/Image.hpp"
+#include "platform/views/ImageSource.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/ViewEvents.hpp"
 
@@ -14,6 +20,8 @@
 
 namespace {
 constexpr double BUTTON_FONT_SIZE = 18;
+// The density class whose picture pixels are reference pixels.
+constexpr double REFERENCE_DENSITY_CLASS = 160;
 
 std::shared_ptr<platform::Button> fullWidthButton(const std::string& styleName) {
     auto button = std::make_shared<platform::Button>();
@@ -44,11 +52,39 @@ void PagedListRendererHelper::renderElement(const PagedListElementVO& element) {
         if (!element.styleName.empty()) label->setStyleName(element.styleName);
         label->setText(element.data);
         column->addElement(label);
+    } else if (element.type == "image") {
+        addImage(element.data);
     } else if (element.type == "linkButton") {
         addLinkButton(element.data);
     } else if (element.type == "button") {
         addButton(element);
     }
+}
+
+void PagedListRendererHelper::addImage(const std::string& name) {
+    const auto operatingSystem = AppPlateformOSEnum::toString(AppConfig::applicationPlateformOS());
+    platform::ImageSource source;
+    for (const int densityClass : IMAGE_DENSITY_CLASSES) {
+        const auto path = imagePath(name, operatingSystem, densityClass);
+        if (path.empty()) return;
+        source.addVariant(densityClass, [path, densityClass]() -> std::shared_ptr<platform::DisplayObject> {
+            auto picture = platform::PackagedImages::load(path);
+            if (!picture) return nullptr;
+            // A picture has densityClass / 160 pixels per reference pixel.
+            auto bitmap = std::make_shared<platform::Bitmap>(std::move(picture), true);
+            bitmap->setScale(REFERENCE_DENSITY_CLASS / densityClass);
+            auto shown = std::make_shared<platform::Sprite>();
+            shown->addChild(bitmap);
+            return shown;
+        });
+    }
+    auto image = std::make_shared<platform::Image>();
+    image->setSource(source);
+    if (!image->content()) return;
+    const double factor = ApplicationGlobalModel::getInstance().specialDpiFactor();
+    image->setWidth(image->naturalWidth() * factor);
+    image->setHeight(image->naturalHeight() * factor);
+    _column.lock()->addElement(image);
 }
 
 void PagedListRendererHelper::addLinkButton(const std::string& id) {
