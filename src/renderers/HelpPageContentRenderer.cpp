@@ -5,6 +5,7 @@
 #include "platform/views/Group.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/Scroller.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
 
 HelpPageContentRenderer::HelpPageContentRenderer()
     : _specialDPIFactor(ApplicationGlobalModel::getInstance().specialDpiFactor()) {
@@ -25,7 +26,7 @@ void HelpPageContentRenderer::createChildren() {
     _pageTitle = _page->addElement(std::make_shared<platform::Label>());
     _pageTitle->setPercentWidth(100);
     _pageTitle->setMaxDisplayedLines(0);
-    _pageTitle->setStyleName("mainTitleHelp");
+    _pageTitle->setStyleName(ApplicationStyleSheet::MAIN_TITLE_HELP);
     // The elements scroll under the title when the page is longer than the view.
     _scroller = _page->addElement(std::make_shared<platform::Scroller>());
     _scroller->setPercentWidth(100);

@@ -17,6 +17,9 @@
 #include "skins/AppSkin.hpp"
 
 namespace {
+constexpr std::array<uint32_t, 6> HISTORY_RESTING_COLORS = {0x33B5E5, 0x99CC00, 0x669900, 0xFFBB33, 0xFF4444, 0xCC0000};
+constexpr std::array<uint32_t, 5> HISTORY_TRAINING_COLORS = {0x6DCAEC, 0x33B5E5, 0x99CC00, 0xFFBB33, 0xFF4444};
+
 template <class SkinType>
 platform::StyleSheet::SkinFactory skin() {
     return [] { return std::make_shared<SkinType>(); };
@@ -37,6 +40,7 @@ void ApplicationStyleSheet::apply() {
     sheet.setSkin(TWITTER_BUTTON, skin<TwitterButtonSkin>());
     sheet.setSkin(FACEBOOK_BUTTON, skin<FacebookButtonSkin>());
     sheet.setSkin(CUSTOM_BUTTON, skin<CustomButtonSkin>());
+    sheet.setSkin(HISTORY_BUTTON, skin<CustomButtonSkin>());
     sheet.setSkin(ACTION_BAR_BUTTON, skin<FlatTransparentActionButtonSkin>());
     sheet.setSkin(ACTION_BAR_BUTTON_BAR, skin<ActionContentButtonBarSkin>());
 
@@ -61,8 +65,18 @@ void ApplicationStyleSheet::apply() {
     sheet.setStyle("HSlider", "chromeColor", 0x33B5E5);
     sheet.setStyle(RESTING_BUTTON, "color", 0xFFFFFF);
     sheet.setStyle(TRAINING_BUTTON, "color", 0xFFFFFF);
-    sheet.setStyle(CUSTOM_BUTTON, "chromeColor", 0x33B5E5);
-    sheet.setStyle(CUSTOM_BUTTON, "color", 0xFFFFFF);
-    sheet.setStyle(CUSTOM_BUTTON, "textShadowColor", 0x000000);
-    sheet.setStyle(CUSTOM_BUTTON, "textShadowAlpha", 0.3);
+    for (const auto& accentButton : {CUSTOM_BUTTON, HISTORY_BUTTON}) {
+        sheet.setStyle(accentButton, "chromeColor", 0x33B5E5);
+        sheet.setStyle(accentButton, "color", 0xFFFFFF);
+        sheet.setStyle(accentButton, "textShadowColor", 0x000000);
+        sheet.setStyle(accentButton, "textShadowAlpha", 0.3);
+    }
+    sheet.setStyle("PagedList", "selectionColor", 0x33B5E5);
+    sheet.setStyle(MAIN_TITLE_HELP, "fontSize", 20.0);
+    sheet.setStyle(MAIN_TITLE_HELP, "fontWeight", std::string("bold"));
+    sheet.setStyle(BODY_TEXT_AREA, "fontSize", 14.0);
+    for (size_t category = 0; category < HISTORY_RESTING_VALUES.size(); ++category)
+        sheet.setStyle(HISTORY_RESTING_VALUES[category], "color", HISTORY_RESTING_COLORS[category]);
+    for (size_t zone = 0; zone < HISTORY_TRAINING_VALUES.size(); ++zone)
+        sheet.setStyle(HISTORY_TRAINING_VALUES[zone], "color", HISTORY_TRAINING_COLORS[zone]);
 }

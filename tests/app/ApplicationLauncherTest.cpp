@@ -9,6 +9,7 @@
 #include "UserJourney.hpp"
 
 #include "TMBREL.hpp"
+#include "components/pagedList/PagedList.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "extensions/FullCameraExtension.hpp"
@@ -52,6 +53,7 @@
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/storage/StorageDirectory.hpp"
 #include "platform/views/Button.hpp"
+#include "platform/views/List.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/UIComponent.hpp"
@@ -62,6 +64,7 @@
 #include "platform/views/Label.hpp"
 #include "platform/views/List.hpp"
 #include "services/SQLService.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
 #include "support/DefaultCamera.hpp"
 #include "support/HotJournal.hpp"
 #include "support/TempDir.hpp"
@@ -78,6 +81,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -135,6 +139,14 @@ public:
     explicit PackageInMode(const std::string& sensorMode)
         : ConfiguredPackage({{"<sensorMode>CAPTURE_MODE</sensorMode>", "<sensorMode>" + sensorMode + "</sensorMode>"}}) {}
 };
+
+// Every style name worn on screen below the node, with the type of a component wearing it.
+void collectStyleNames(const platform::DisplayObject& node, std::map<std::string, std::string>& names) {
+    if (const auto* component = dynamic_cast<const platform::UIComponent*>(&node); component && !component->styleName().empty())
+        names.emplace(component->styleName(), component->typeName());
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&node))
+        for (size_t index = 0; index < container->numChildren(); ++index) collectStyleNames(*container->getChildAt(index), names);
+}
 
 class ApplicationLauncherTest : public ::testing::Test {
 protected:
@@ -612,6 +624,39 @@ TEST_F(ApplicationLauncherTest, AnAlertClosedWhileTheSaveRunsNeverStoresTheMeasu
     settle();
     EXPECT_EQ(UserModel::getInstance().userPulseMeasureList()->source().size(), 1u);
     EXPECT_EQ(checkUp->currentState(), "without_btn");
+}
+
+TEST_F(ApplicationLauncherTest, TheStyleSheetDeclaresEveryStyleTheScreensWear) {
+    std::map<std::string, std::string> worn;
+    const auto checkUp = checkUpAfterAMeasure();
+    ASSERT_TRUE(checkUp);
+    tap(*checkUp->restingButton());
+    ASSERT_TRUE(runUntil([&] { return checkUp->saveButton()->visible() && checkUp->pageList()->length() > 0; }));
+    collectStyleNames(*root, worn);
+    tap(*checkUp->saveButton());
+    settle();
+    ASSERT_TRUE(runUntil([this] { return tabs().selectedIndex() == Tabs::HISTORY; }));
+    const auto history = std::dynamic_pointer_cast<HistoryView>(tabs().activeView());
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(runUntil([&] { return history->measureList()->length() > 0; }));
+    collectStyleNames(*root, worn);
+    for (const int tab : {Tabs::HELP, Tabs::SETTINGS, Tabs::MEASURE}) {
+        tabs().setSelectedIndex(tab);
+        runtime.advance(1000);
+        settle();
+        collectStyleNames(*root, worn);
+    }
+    // The pages' texts and the row's value are among them.
+    EXPECT_TRUE(worn.count(ApplicationStyleSheet::MAIN_TITLE_HELP));
+    EXPECT_TRUE(worn.count(ApplicationStyleSheet::BODY_TEXT_AREA));
+    const auto& values = ApplicationStyleSheet::HISTORY_RESTING_VALUES;
+    EXPECT_TRUE(std::any_of(values.begin(), values.end(), [&](const auto& value) { return worn.count(value) > 0; }));
+
+    // What the application's sheet declares by itself, whatever a screen may have added on the way.
+    auto& sheet = platform::StyleSheet::application();
+    sheet.reset();
+    ApplicationStyleSheet::apply();
+    for (const auto& [styleName, wornBy] : worn) EXPECT_TRUE(sheet.declares(styleName)) << styleName << " worn by a " << wornBy;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
 #include "renderers/history/HistoryListItemRenderer.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
 
 namespace {
 
@@ -23,6 +24,7 @@ PulseMeasureCollection::Record measure(int type, int value, std::string comment 
 class HistoryListItemRendererTest : public ::testing::Test {
 protected:
     HistoryListItemRendererTest() {
+        ApplicationStyleSheet::apply();
         fixture.setProfile(30, GendersEnum::MALE);
         row->initialize();
     }

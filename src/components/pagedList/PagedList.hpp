@@ -15,6 +15,7 @@ class Shape;
 class PagedList : public platform::List {
 public:
     PagedList();
+    std::string typeName() const override { return "PagedList"; }
 
     // The dots' centres, as last drawn, in the list's space.
     const std::vector<std::pair<double, double>>& dotCentres() const { return _dotCentres; }

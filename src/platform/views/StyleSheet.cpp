@@ -40,6 +40,11 @@ StyleValue StyleSheet::getStyle(const std::string& selector, const std::string& 
     return value == declared->second.end() ? StyleValue() : value->second;
 }
 
+bool StyleSheet::declares(const std::string& selector) const {
+    const auto styles = _styles.find(selector);
+    return (styles != _styles.end() && !styles->second.empty()) || _skins.count(selector) > 0;
+}
+
 void StyleSheet::setSkin(const std::string& selector, SkinFactory factory) { _skins[selector] = std::move(factory); }
 
 StyleSheet::SkinFactory StyleSheet::skinFor(const std::string& selector) const {

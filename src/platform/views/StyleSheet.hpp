@@ -31,6 +31,9 @@ public:
     // Unset when the selector does not declare it.
     StyleValue getStyle(const std::string& selector, const std::string& name) const;
 
+    // Whether the selector declares any style value or a skin.
+    bool declares(const std::string& selector) const;
+
     void setSkin(const std::string& selector, SkinFactory factory);
     // Empty when the selector declares no skin.
     SkinFactory skinFor(const std::string& selector) const;

@@ -8,8 +8,8 @@
 #include "platform/views/DrawnPicture.hpp"
 #include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
-#include "platform/views/StyleSheet.hpp"
 #include "renderers/history/HRTypeIcons.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
 
 #include <array>
 #include <ctime>
@@ -17,28 +17,12 @@
 
 namespace {
 
-struct Category {
-    const char* label;      // element of "historyPage"
-    const char* styleName;  // look of the value
-    uint32_t color;
-};
-
-// In the order of HeartRate::classify; the colours are those of the check-up gauge's bands.
-constexpr std::array<Category, 6> restingCategories = {{
-    {"excellentHRLabel", "historyValueExcellentLabel", 0x33B5E5},
-    {"veryGoodHRLabel", "historyValueVeryGoodLabel", 0x99CC00},
-    {"goodHRLabel", "historyValueGoodLabel", 0x669900},
-    {"averageHRLabel", "historyValueAverageLabel", 0xFFBB33},
-    {"highHRLabel", "historyValuePoorLabel", 0xFF4444},
-    {"veryHighHRLabel", "historyValueVeryPoorLabel", 0xCC0000},
-}};
-constexpr std::array<Category, 5> trainingZones = {{
-    {"healthyHeartHRLabel", "historyValueVeryLightLabel", 0x6DCAEC},
-    {"fitnessHRLabel", "historyValueLightLabel", 0x33B5E5},
-    {"aerobicHRLabel", "historyValueModerateLabel", 0x99CC00},
-    {"anaerobicHRLabel", "historyValueHardLabel", 0xFFBB33},
-    {"redLineHRLabel", "historyValueMaximunLabel", 0xFF4444},
-}};
+// The "historyPage" elements naming each resting category and training zone, in the order of
+// HeartRate::classify, as the style sheet's value styles.
+constexpr std::array<const char*, 6> restingCategoryLabels = {"excellentHRLabel", "veryGoodHRLabel", "goodHRLabel",
+                                                              "averageHRLabel",   "highHRLabel",     "veryHighHRLabel"};
+constexpr std::array<const char*, 5> trainingZoneLabels = {"healthyHeartHRLabel", "fitnessHRLabel", "aerobicHRLabel",
+                                                           "anaerobicHRLabel", "redLineHRLabel"};
 
 constexpr uint32_t textColor = 0x333333;
 constexpr uint32_t mutedColor = 0x888888;
@@ -76,16 +60,7 @@ void drawSpeechBubble(platform::Graphics& graphics, double width, double height)
 }  // namespace
 
 HistoryListItemRenderer::HistoryListItemRenderer()
-    : _specialDPIFactor(ApplicationGlobalModel::getInstance().specialDpiFactor()) {
-    registerValueStyles();
-}
-
-void HistoryListItemRenderer::registerValueStyles() {
-    auto& sheet = platform::StyleSheet::application();
-    for (const auto& category : restingCategories)
-        sheet.setStyle(category.styleName, "color", static_cast<double>(category.color));
-    for (const auto& zone : trainingZones) sheet.setStyle(zone.styleName, "color", static_cast<double>(zone.color));
-}
+    : _specialDPIFactor(ApplicationGlobalModel::getInstance().specialDpiFactor()) {}
 
 void HistoryListItemRenderer::createChildren() {
     ItemRenderer::createChildren();
@@ -129,14 +104,15 @@ void HistoryListItemRenderer::renderPulseMeasureItem(const PulseMeasureVO& measu
     const bool resting = measure.HRType == HRTypeEnum::RESTING;
     setCurrentState(resting ? RESTING_STATE : TRAINING_STATE);
     const auto bounds = UserHeartRateBounds::of(measure.HRType);
-    const Category* category = nullptr;
+    std::string label, styleName;
     if (!bounds.empty()) {
         const auto index = static_cast<size_t>(HeartRate::classify(measure.HRValue, bounds));
-        category = resting ? &restingCategories.at(index) : &trainingZones.at(index);
+        label = resting ? restingCategoryLabels.at(index) : trainingZoneLabels.at(index);
+        styleName = resting ? ApplicationStyleSheet::HISTORY_RESTING_VALUES.at(index)
+                            : ApplicationStyleSheet::HISTORY_TRAINING_VALUES.at(index);
     }
-    const auto labels = AppConfig::appTranslationsXml().child("historyPage");
-    _feedBackLabel->setText(category ? labels.child(category->label).text() : "");
-    _HRValue->setStyleName(category ? category->styleName : "");
+    _feedBackLabel->setText(label.empty() ? "" : AppConfig::appTranslationsXml().child("historyPage").child(label).text());
+    _HRValue->setStyleName(styleName);
     invalidateDisplayList();
 }
 

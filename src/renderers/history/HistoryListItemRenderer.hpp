@@ -36,8 +36,6 @@ public:
 
     // The date and time of a timestamp in ms, local time; empty without one.
     static std::string dateTimeFormatter(const std::optional<double>& timestampMs);
-    // Declares the look of the value per category and zone in the application's style sheet.
-    static void registerValueStyles();
 
 protected:
     void createChildren() override;
