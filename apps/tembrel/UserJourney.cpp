@@ -5,6 +5,8 @@
 #include "Finger.hpp"
 
 #include "components/pagedList/PagedList.hpp"
+#include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
+#include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "platform/display/DisplayRoot.hpp"
@@ -38,7 +40,7 @@ std::shared_ptr<V> shownView(int tab) {
 
 UserJourney::UserJourney(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root,
                          DisplayTurner turnDisplay, ScreenWalk::Picture picture, ScreenWalk::Ending ending)
-    : _launcher(launcher), _root(std::move(root)), _turnDisplay(std::move(turnDisplay)),
+    : _launcher(launcher), _root(std::move(root)), _turnDisplay(std::move(turnDisplay)), _picture(picture),
       _walk(std::move(picture), std::move(ending)) {
     addMeasure("measure");
     addCheckUp("checkup", true);
@@ -55,6 +57,8 @@ UserJourney::UserJourney(const ApplicationLauncher& launcher, std::shared_ptr<pl
     });
 }
 
+UserJourney::~UserJourney() { stopWatchingTheEnd(); }
+
 void UserJourney::addMeasure(const std::string& name) {
     _walk.add({.name = name + "-start",
                .awaited = "the Measure tab to offer its start button",
@@ -63,7 +67,11 @@ void UserJourney::addMeasure(const std::string& name) {
                           ConsoleStartButton::offered(_launcher.measureConsole().get(), *_root);
                },
                .action = "press the start button",
-               .act = [this] { return ConsoleStartButton::press(_launcher.measureConsole().get(), *_root); },
+               .act = [this, name] {
+                   if (!ConsoleStartButton::press(_launcher.measureConsole().get(), *_root)) return false;
+                   pictureTheEnd(name + "-end");
+                   return true;
+               },
                .boundMs = START_LIMIT_MS});
     _walk.add({.awaited = "the measure to end with a heart rate on the Check-up tab",
                .reached = [] { return tabs()->selectedIndex() == Tabs::CHECKUP; },
@@ -173,6 +181,26 @@ void UserJourney::addHistory() {
                .reached = [history] {
                    return history() && history()->currentState() == HistoryView::LIST_STATE && tabs()->tabBarShown();
                }});
+}
+
+void UserJourney::pictureTheEnd(const std::string& name) {
+    stopWatchingTheEnd();
+    const auto console = _launcher.measureConsole();
+    // Before the measure screen hears the end and selects the Check-up tab.
+    constexpr int BEFORE_THE_SCREEN = 1000;
+    _endListener = console->addEventListener(
+        HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT.type(),
+        [this, name](const platform::Event&) {
+            stopWatchingTheEnd();
+            _picture(name);
+        },
+        BEFORE_THE_SCREEN);
+    _watchedConsole = console;
+}
+
+void UserJourney::stopWatchingTheEnd() {
+    if (auto console = _watchedConsole.lock()) console->removeEventListener(HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT.type(), _endListener);
+    _watchedConsole.reset();
 }
 
 void UserJourney::addTab(const std::string& name, int tab, std::function<bool()> shown) {

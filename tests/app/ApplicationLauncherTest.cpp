@@ -549,9 +549,9 @@ TEST_F(UserJourneyTest, MeasuresChecksUpSavesAndGoesThroughTheHistoryTurnedSidew
     EXPECT_EQ(*ended, std::nullopt);
     const auto steps = withoutNumberedOnes(withoutNumberedOnes(pictures, "measure"), "measure-again");
     EXPECT_THAT(steps, ::testing::ElementsAre(
-                           "measure-start", "checkup-choice", "checkup-training", "checkup-training-page-1",
+                           "measure-start", "measure-end", "checkup-choice", "checkup-training", "checkup-training-page-1",
                            "checkup-training-page-2", "checkup-training-page-3", "checkup-training-page-4",
-                           "checkup-training-page-5", "measure-again-start", "checkup-again-choice", "checkup-again-resting",
+                           "checkup-training-page-5", "measure-again-start", "measure-again-end", "checkup-again-choice", "checkup-again-resting",
                            "checkup-again-resting-page-1", "checkup-again-resting-page-2",
                            "checkup-again-resting-page-3", "checkup-again-resting-page-4", "history", "history-detail", "history-landscape", "history-upright", "settings",
                            "help"));
