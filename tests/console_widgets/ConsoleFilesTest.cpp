@@ -3,6 +3,7 @@
 #include "framework/gui/messagequeuebox/MessageQueueBox.hpp"
 #include "framework/gui/parameterbox/ParameterBox.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/locale/LineBreaker.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/render/TextMeasurer.hpp"
@@ -113,5 +114,36 @@ TEST(ConsoleFiles, EveryMainBoxTextFitsItsLine) {
         const std::string running = box.children("message").withAttribute("id", "runningInstructions").text() +
                                     " 59" + box.children("maxTimeLeftUnit").text();
         EXPECT_LE(measurer.advance(running, font), line) << running;
+    }
+}
+
+// The small box wraps its texts over lines of its width: each must break only where its language lets a
+// line end, never inside a word or before its dots ("Kalibrierung." then ".."), in the real font.
+TEST(ConsoleFiles, EverySmallBoxTextWrapsBetweenWords) {
+    testing_support::ensureQtApplication();
+    QtRasterizer rasterizer;
+    const auto settings = screenFragment(testing_console::consoleSettings(), "smallMessageQueueBox");
+    ASSERT_EQ(settings.attribute("bodyMultiline"), "true");
+    TextFormat format;
+    format.font = settings.attribute("messageFont");
+    format.size = std::stod(settings.attribute("messageSize"));
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale);
+        const auto box = screenFragment(testing_console::consoleTranslations(locale), "smallMessageQueueBox");
+        for (const auto& message : box.children("message")) {
+            TextField body;
+            body.setDefaultTextFormat(format);
+            body.setWidth(std::stod(settings.attribute("width")));
+            body.setWordWrap(true);
+            body.setText(message.text());
+            const auto opportunities = LineBreaker::breakOpportunities(message.text());
+            size_t at = 0;
+            for (const auto& line : body.lines()) {
+                at = message.text().find(line.text, at) + line.text.size();
+                while (at < message.text().size() && message.text()[at] == ' ') ++at;
+                EXPECT_NE(std::find(opportunities.begin(), opportunities.end(), at), opportunities.end())
+                    << message.text() << " is cut after " << line.text;
+            }
+        }
     }
 }
