@@ -105,6 +105,27 @@ TEST(TranslationContent, OnlyFrenchAndGermanOfferTheLinkedButtonAndItResolves) {
     }
 }
 
+// One unit word per language: the console's heart-rate box, the screens and the category pages that
+// name the bounds all write the same.
+TEST(TranslationContent, EveryLanguageWritesTheHeartRateUnitOneWay) {
+    for (const auto& locale : locales) {
+        SCOPED_TRACE(locale);
+        const auto console = packaged("languages/VeltrinMobileConsole_" + locale + ".xml");
+        const std::string unit =
+            console.root().children("graphScreen").children("topHealthParameterBox").attribute("unit");
+        ASSERT_FALSE(unit.empty());
+        const auto document = packaged("languages/Tembrel_" + locale + ".xml");
+        const auto root = document.root();
+        EXPECT_EQ(root.child("applicationUI").child("HRunit").text(), unit);
+        EXPECT_EQ(root.child("settingsPage").child("HRunit").text(), unit);
+        EXPECT_EQ(root.child("checkUpPages").child("unit").text(), unit);
+        for (const auto& element : root.child("restingCheckUpPages").descendants("element")) {
+            if (element.text().find("[valueKey") == std::string::npos) continue;
+            EXPECT_NE(element.text().find(unit), std::string::npos) << element.text();
+        }
+    }
+}
+
 TEST(TranslationContent, EveryGuidelineDocumentHasTheFourTips) {
     for (const auto& locale : locales) {
         const auto document = packaged("languages/VeltrinMobileGuidelines_" + locale + ".xml");
