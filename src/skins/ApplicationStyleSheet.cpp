@@ -50,6 +50,8 @@ void ApplicationStyleSheet::apply() {
     sheet.setStyle("TabBar", "color", 0x33B5E5);
     sheet.setStyle("TabBar", "iconPlacement", std::string("top"));
     sheet.setStyle("TabBar", "fontSize", 11.0);
+    // Set as narrow as Arial, so that the longer labels stay whole in a fifth of the width.
+    sheet.setStyle("TabBar", "fontFamily", std::string("Arial"));
     sheet.setStyle("ButtonBarButton", "color", 0xFFFFFF);
     sheet.setStyle("ActionBar", "color", 0xFFFFFF);
     sheet.setStyle(ACTION_BAR_BUTTON, "color", 0xFFFFFF);
