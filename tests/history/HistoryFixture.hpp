@@ -18,7 +18,7 @@ namespace history_tests {
 // manager made.
 class HistoryFixture : public ::testing::Test {
 protected:
-    HistoryFixture();
+    explicit HistoryFixture(const std::string& language = "en");
     ~HistoryFixture() override;
 
     // Runs the loop, the database and the layout until nothing is left to do.

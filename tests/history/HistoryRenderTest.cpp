@@ -7,13 +7,19 @@
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/List.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "helpers/UserHeartRateBounds.hpp"
+#include "platform/views/TextInput.hpp"
+#include "renderers/history/HistoryListItemRenderer.hpp"
+#include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
+#include "TextShownWhole.hpp"
 #include "views/history/DetailHistoryView.hpp"
 #include "views/history/HistoryView.hpp"
 
 #include <QImage>
 
 #include <cstdlib>
+#include <set>
 
 namespace history_tests {
 namespace {
@@ -61,6 +67,72 @@ TEST_F(HistoryRenderTest, RowsOnTheirBackgroundAndTheDetailGaugeInTheRestingColo
     EXPECT_TRUE(near(detail, 40, 70, 0x33B5E5));
     EXPECT_TRUE(near(detail, 285, 70, 0xCC0000));
 }
+
+// Rows and the detail page in each language: every category and zone label and the comment's prompt
+// are shown whole and readable.
+class HistoryTextsRender : public HistoryFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    HistoryTextsRender() : HistoryFixture(GetParam()) {
+        testing_support::ensureQtApplication();
+        ApplicationStyleSheet::apply();
+        app.setProfile(30, GendersEnum::MALE);
+    }
+    QImage paint() { return platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222); }
+    static QRect boxOf(const platform::UIComponent& part) {
+        const auto corner = part.localToGlobal({0, 0});
+        return {int(corner.x), int(corner.y), int(part.layoutWidth()), int(part.layoutHeight())};
+    }
+    platform::QtRasterizer rasterizer;
+};
+
+TEST_P(HistoryTextsRender, EveryCategoryAndZoneLabelFitsItsRow) {
+    auto row = std::make_shared<HistoryListItemRenderer>();
+    root->addChild(row);
+    row->initialize();
+    row->setLayoutSize(320, HistoryListItemRenderer::ROW_HEIGHT);
+    // A man of 30: resting bounds 54, 65, 70, 74, 81; a value in each category, then in each zone.
+    std::vector<std::pair<int, int>> measures;
+    for (int value : {50, 60, 68, 72, 78, 85}) measures.emplace_back(HRTypeEnum::RESTING, value);
+    const auto zones = UserHeartRateBounds::of(HRTypeEnum::TRAINING);
+    ASSERT_EQ(zones.size(), 4u);
+    for (int value : {zones[0], zones[1], zones[2], zones[3], zones[3] + 5})
+        measures.emplace_back(HRTypeEnum::TRAINING, value);
+    std::set<std::string> labels;
+    for (const auto& [type, value] : measures) {
+        auto record = std::make_shared<PulseMeasureVO>();
+        record->HRType = type;
+        record->HRValue = value;
+        record->timestamp = screens_tests::ScreensFixture::nowMs();
+        row->setData(std::any(PulseMeasureCollection::Record(record)), 0);
+        platform::UIComponent::validateNow();
+        const QImage picture = paint();
+        const auto& label = *row->feedBackLabel();
+        labels.insert(label.text());
+        EXPECT_TRUE(screens_tests::shownWhole(label));
+        EXPECT_GE(testing_support::inkContrast(picture, boxOf(label)), 4.5) << label.text();
+    }
+    EXPECT_EQ(labels.size(), measures.size());  // each its own label
+    root->removeChild(*row);
+}
+
+TEST_P(HistoryTextsRender, TheCommentPromptFitsTheDetailPage) {
+    app.storeMeasure(HRTypeEnum::RESTING, 62);
+    navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
+    settle();
+    auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
+    tap(view->measureList()->rendererAt(0));
+    auto detail = std::dynamic_pointer_cast<DetailHistoryView>(navigator->activeView());
+    ASSERT_TRUE(detail);
+    const auto& prompt = *detail->commentInput()->display();
+    ASSERT_FALSE(prompt.text().empty());
+    EXPECT_EQ(prompt.text(), detail->commentInput()->prompt());
+    EXPECT_TRUE(screens_tests::shownWhole(prompt));
+    EXPECT_GE(testing_support::inkContrast(paint(), boxOf(prompt)), 3.0) << prompt.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, HistoryTextsRender,
+                         ::testing::ValuesIn(screens_tests::ScreensFixture::LANGUAGES),
+                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
 
 }  // namespace
 }  // namespace history_tests

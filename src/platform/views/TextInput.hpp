@@ -24,6 +24,8 @@ public:
     const std::string& text() const { return _text; }
     void setText(std::string text);
     const std::string& prompt() const { return _prompt; }
+    // What the input shows: the text, or the prompt while the text is empty.
+    const std::shared_ptr<Label>& display() const { return _display; }
     void setPrompt(std::string prompt);
     // 0: no limit; counted in characters.
     size_t maxChars() const { return _maxChars; }

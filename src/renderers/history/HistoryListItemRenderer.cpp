@@ -83,6 +83,8 @@ void HistoryListItemRenderer::createChildren() {
     _typeIcon = addElement(std::make_shared<platform::Image>());
     _typeIcon->setSource(HRTypeIcons::restingIcon());
     _feedBackLabel = addElement(text(16, textColor, true));
+    // The narrower Arial cut: the longer category and zone names stay whole beside the value.
+    _feedBackLabel->setStyle("fontFamily", "Arial");
     _dateIcon = addElement(picture(drawClock));
     _dateLabel = addElement(text(13, mutedColor));
     _commentIcon = addElement(picture(drawSpeechBubble));
