@@ -49,6 +49,20 @@ protected:
     int renders = 0;
 };
 
+// A scroller 200 high over content 500 high.
+class Scrollers : public ViewTest {
+protected:
+    Scrollers() {
+        content->setHeight(500);
+        scroller->setContent(content);
+        scroller->setWidth(320);
+        scroller->setHeight(200);
+        place(scroller);
+    }
+    std::shared_ptr<Scroller> scroller = std::make_shared<Scroller>();
+    std::shared_ptr<UIComponent> content = std::make_shared<UIComponent>();
+};
+
 }  // namespace
 
 TEST_F(Lists, OnlyTheItemsInViewHaveRenderersAndScrollingReusesThem) {
@@ -202,14 +216,7 @@ TEST_F(ViewTest, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser)
     EXPECT_EQ(spinner->year(), 2008);
 }
 
-TEST_F(ViewTest, AScrollerMovesItsContentWithADragWithinItsLength) {
-    auto scroller = std::make_shared<Scroller>();
-    auto content = std::make_shared<UIComponent>();
-    content->setHeight(500);
-    scroller->setContent(content);
-    scroller->setWidth(320);
-    scroller->setHeight(200);
-    place(scroller);
+TEST_F(Scrollers, AScrollerMovesItsContentWithADragWithinItsLength) {
     EXPECT_DOUBLE_EQ(content->layoutWidth(), 320);
     drag(100, 150, 100, 50);
     EXPECT_DOUBLE_EQ(scroller->verticalScrollPosition(), 100);
@@ -221,14 +228,7 @@ TEST_F(ViewTest, AScrollerMovesItsContentWithADragWithinItsLength) {
 }
 
 // The wheel scrolls the innermost scroller that can still move; what it cannot move goes on up.
-TEST_F(ViewTest, TheWheelScrollsAScrollerAndPassesOnWhatItCannotScroll) {
-    auto scroller = std::make_shared<Scroller>();
-    auto content = std::make_shared<UIComponent>();
-    content->setHeight(500);
-    scroller->setContent(content);
-    scroller->setWidth(320);
-    scroller->setHeight(200);
-    place(scroller);
+TEST_F(Scrollers, TheWheelScrollsAScrollerAndPassesOnWhatItCannotScroll) {
     int reachedTheRoot = 0;
     root->addEventListener(WheelEvent::MOUSE_WHEEL, [&](const Event&) { ++reachedTheRoot; });
     root->wheel(100, 100, 0, WheelEvent::NOTCH_PIXELS, true);
