@@ -31,7 +31,7 @@ namespace {
 
 using Bus = ApplicationEventDispatcher;
 const std::string NO_VALUE = "noValue", HR_CHOICE = "HR_Choice", WITHOUT_BTN = "without_btn", WITH_BTN = "with_btn";
-constexpr double GAUGE_WIDTH = 300, GAUGE_HEIGHT = 50;
+constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, PANEL_PADDING = 10;
 // The choice buttons' pictures keep the 40:35 ratio of their skins' default size.
 constexpr double CHOICE_WIDTH = 120, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
 
@@ -47,8 +47,8 @@ std::shared_ptr<platform::Label> label(double fontSize, bool bold = false) {
     return text;
 }
 
-// The notice without a measure stands on the light background of the screen, as the history's advice:
-// dark grey, wrapped and centred in the width.
+// The notice without a measure and the question stand on the light background of the screen, as the
+// history's advice: dark grey, wrapped and centred in the width.
 std::shared_ptr<platform::Label> notice(double fontSize, bool bold = false) {
     auto text = label(fontSize, bold);
     text->setStyle("color", 0x555555);
@@ -57,6 +57,25 @@ std::shared_ptr<platform::Label> notice(double fontSize, bool bold = false) {
     text->setPercentWidth(90);
     return text;
 }
+
+// The dark rounded panel that the gauge, the white value and its unit stand on, over the screen's light
+// background.
+class GaugePanel final : public platform::Group {
+public:
+    GaugePanel() : Group(Layout::Vertical) {
+        horizontalAlign = "center";
+        paddingLeft = paddingRight = paddingTop = paddingBottom = PANEL_PADDING;
+    }
+
+protected:
+    void updateDisplayList(double width, double height) override {
+        graphics().clear();
+        graphics().beginFill(0x2B2B2B, 0.9);
+        graphics().drawRoundRect(0, 0, width, height, 16, 16);
+        graphics().endFill();
+        Group::updateDisplayList(width, height);
+    }
+};
 
 std::shared_ptr<platform::Button> button(const std::string& text, const std::string& styleName = "") {
     auto made = std::make_shared<platform::Button>();
@@ -99,8 +118,7 @@ void CheckUpView::createChildren() {
     column->paddingTop = 10;
     column->gap = 10;
 
-    auto panel = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
-    panel->horizontalAlign = "center";
+    auto panel = std::make_shared<GaugePanel>();
     _bgGauge = column->addElement(panel);
     _gaugeContainer = panel->addElement(std::make_shared<platform::UIComponent>());
     _gaugeContainer->setWidth(GAUGE_WIDTH);
@@ -109,7 +127,7 @@ void CheckUpView::createChildren() {
     _pulseValueLabel = valueRow->addElement(label(40, true));
     _pulseUnitLabel = valueRow->addElement(label(18));
 
-    _choiceQuestLabel = column->addElement(label(16));
+    _choiceQuestLabel = column->addElement(notice(16));
     auto choiceRow = std::make_shared<platform::Group>(platform::Group::Layout::Horizontal);
     choiceRow->gap = 20;
     _choiceRow = column->addElement(choiceRow);

@@ -34,6 +34,7 @@ public:
     const std::shared_ptr<PagedList>& pageList() const { return _pageList; }
     const std::shared_ptr<platform::Label>& pulseValueLabel() const { return _pulseValueLabel; }
     const std::shared_ptr<platform::Label>& pulseUnitLabel() const { return _pulseUnitLabel; }
+    const std::shared_ptr<platform::Label>& choiceQuestLabel() const { return _choiceQuestLabel; }
     const std::shared_ptr<platform::Label>& noValueMainLabel() const { return _noValueMainLabel; }
     const std::shared_ptr<platform::Label>& noValueSecondLabel() const { return _noValueSecondLabel; }
     const std::shared_ptr<platform::Button>& restingButton() const { return _restingButton; }

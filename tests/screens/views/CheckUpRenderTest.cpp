@@ -133,33 +133,51 @@ TEST_F(CheckUpRenderTest, TheUnitBesideTheValueIsPaintedWhole) {
     EXPECT_LT(lastInk, right - 1);
 }
 
-// The first screen a new user meets, in each language: the notice is read whole, dark on the light
-// background.
-class CheckUpNoValueRender : public TabsFixture, public ::testing::WithParamInterface<std::string> {
+// The screen on the application's light background, in each language: what it says is read whole and
+// stands out from what it is painted on.
+class CheckUpTextsRender : public TabsFixture, public ::testing::WithParamInterface<std::string> {
 protected:
-    CheckUpNoValueRender() : TabsFixture(GetParam()) {
+    CheckUpTextsRender() : TabsFixture(GetParam()) {
         testing_support::ensureQtApplication();
         ApplicationStyleSheet::apply();
         showTabs(Tabs::CHECKUP, [] { return std::make_shared<CheckUpView>(); });
         showTheApplicationBackground();
     }
+    ::testing::AssertionResult readable(const QImage& picture, const platform::Label& text, double contrast = 4.5) {
+        const auto corner = text.localToGlobal({0, 0});
+        const QRect box(int(corner.x), int(corner.y), int(text.layoutWidth()), int(text.layoutHeight()));
+        const double found = testing_support::inkContrast(picture, box);
+        if (found >= contrast) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "\"" << text.text() << "\" stands out " << found << ":1";
+    }
     platform::QtRasterizer rasterizer;
 };
 
-TEST_P(CheckUpNoValueRender, TheNoticeIsReadableAndWhole) {
+TEST_P(CheckUpTextsRender, TheNoticeIsReadableAndWhole) {
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     ASSERT_EQ(view->currentState(), "noValue");
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
     for (const auto* notice : {view->noValueMainLabel().get(), view->noValueSecondLabel().get()}) {
         ASSERT_FALSE(notice->text().empty());
         EXPECT_TRUE(shownWhole(*notice));
-        const auto corner = notice->localToGlobal({0, 0});
-        const QRect box(int(corner.x), int(corner.y), int(notice->layoutWidth()), int(notice->layoutHeight()));
-        EXPECT_GE(testing_support::inkContrast(picture, box), 4.5) << notice->text();
+        EXPECT_TRUE(readable(picture, *notice));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpNoValueRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
+// After a measure: the value and its unit on the gauge's panel, and the whole question under it.
+TEST_P(CheckUpTextsRender, TheValueAndTheQuestionAreReadableAndWhole) {
+    auto& model = ApplicationGlobalModel::getInstance();
+    model.setLastMeasureValue(62);
+    model.setLastMeasureType(-1);
+    const auto view = open<CheckUpView>(Tabs::CHECKUP);
+    ASSERT_EQ(view->currentState(), "HR_Choice");
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+    EXPECT_TRUE(shownWhole(*view->choiceQuestLabel()));
+    for (const auto* text : {view->pulseValueLabel().get(), view->pulseUnitLabel().get(), view->choiceQuestLabel().get()})
+        EXPECT_TRUE(readable(picture, *text));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
                          [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
 
 }  // namespace
