@@ -39,11 +39,14 @@
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/skin/SkinLibrary.hpp"
+#include "platform/storage/StorageDirectory.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -151,6 +154,18 @@ void turnWindow(QtWindowHost& host, const Stage& stage, bool sideways) {
     sideways ? host.resize(longSide, shortSide) : host.resize(shortSide, longSide);
 }
 
+// The journey saves a measure of a recording: unless a storage folder is named, it keeps its database
+// in a folder of its own, so that the recording's measure never lands in the user's history.
+std::optional<std::filesystem::path> useJourneyStorage(const DesktopOptions& options) {
+    const char* named = std::getenv("TEMBREL_STORAGE_DIR");
+    if (!options.screenshotDir || !options.csvPath || (named && *named)) return std::nullopt;
+    std::string folder = (std::filesystem::temp_directory_path() / "tembrel-journey-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw PlatformError("cannot create a storage folder for the journey in " +
+                                                     std::filesystem::temp_directory_path().string());
+    StorageDirectory::setPath(folder);
+    return folder;
+}
+
 int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     Stage& stage = runtime.stage();
     auto root = DisplayRoot::of(stage);
@@ -166,7 +181,9 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
 
     std::unique_ptr<ApplicationLauncher> launcher;
     std::unique_ptr<ScreenshotWriter> screenshots;
+    std::optional<std::filesystem::path> journeyStorage;
     try {
+        journeyStorage = useJourneyStorage(options);
         installCameras(options);
         launcher = std::make_unique<ApplicationLauncher>(stage, DeploymentSettings::load());
         if (options.screenshotDir)
@@ -205,6 +222,10 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     journey.reset();
     tour.reset();
     launcher.reset();
+    if (journeyStorage) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*journeyStorage, ignored);
+    }
     return exitCode;
 }
 
