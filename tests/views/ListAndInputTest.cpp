@@ -160,6 +160,9 @@ TEST_F(Lists, ATouchpadScrollSettlesOnAPageOnceItPauses) {
     root->wheel(100, 100, 40, 0, false);
     runtime.advance(List::WHEEL_PAUSE_MS + List::PAGE_SNAP_MS + 50);
     EXPECT_DOUBLE_EQ(pages->scrollPosition(), 320);  // less: back
+    root->wheel(100, 100, 0, 200, false);  // up or down on the touchpad is not sideways
+    runtime.advance(List::WHEEL_PAUSE_MS + List::PAGE_SNAP_MS + 50);
+    EXPECT_DOUBLE_EQ(pages->scrollPosition(), 320);
 }
 
 TEST_F(ViewTest, ATextInputTakesTypedKeysOnlyWhileFocused) {

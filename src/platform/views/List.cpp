@@ -230,9 +230,11 @@ void List::scrollAnimatedTo(double to) {
 void List::onWheel(const Event& event) {
     if (!enabled()) return;
     const auto& wheel = static_cast<const WheelEvent&>(event);
-    // An ordinary wheel only turns vertically: a horizontal list takes that turn too.
+    // An ordinary wheel only turns vertically: a horizontal list takes its notches too, while a
+    // touchpad scrolls sideways by itself.
+    const double across = wheel.notched() ? wheel.deltaY() : 0;
     const double delta = _orientation == Orientation::Vertical ? wheel.deltaY()
-                                                               : (wheel.deltaX() != 0 ? wheel.deltaX() : wheel.deltaY());
+                                                               : (wheel.deltaX() != 0 ? wheel.deltaX() : across);
     if (delta == 0) return;
     if (_pageScrolling && wheel.notched()) {
         const double page = viewportLength();

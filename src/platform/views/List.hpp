@@ -19,10 +19,10 @@ namespace platform {
 // items in view exist; they are reused as the list scrolls. The content is clipped to the list.
 // - Dragging along the list scrolls it; with page scrolling the release settles on the nearest page,
 //   or the next one in the drag's direction once the drag went a quarter page.
-// - The mouse wheel scrolls it along the list (a horizontal list takes the vertical wheel too). With
-//   page scrolling a wheel's notch turns one page, and a touchpad's scroll moves it as a drag does and
-//   settles like a release once it has paused for WHEEL_PAUSE_MS. A turn that cannot move the list is
-//   left to its containers.
+// - The mouse wheel scrolls it along the list (a horizontal list takes a wheel's vertical notches too,
+//   not a touchpad's vertical scroll). With page scrolling a wheel's notch turns one page, and a
+//   touchpad's scroll moves it as a drag does and settles like a release once it has paused for
+//   WHEEL_PAUSE_MS. A turn that cannot move the list is left to its containers.
 // - A tap that did not scroll selects the tapped item and sends CHANGE; selecting from code (or
 //   clearing the selection) sends nothing.
 // - The scroll position, clamped to the content, sends SCROLL when it moves.
