@@ -33,6 +33,13 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// The value of a valid measure, not yet said to be taken at rest or in training.
+void measuredAndNotClassified(int value) {
+    auto& model = ApplicationGlobalModel::getInstance();
+    model.setLastMeasureValue(value);
+    model.setLastMeasureType(-1);
+}
+
 class CheckUpRenderTest : public TabsFixture {
 protected:
     CheckUpRenderTest() {
@@ -47,9 +54,7 @@ protected:
 };
 
 TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
-    auto& model = ApplicationGlobalModel::getInstance();
-    model.setLastMeasureValue(62);
-    model.setLastMeasureType(-1);
+    measuredAndNotClassified(62);
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     tap(*view->restingButton());
     app.runtime.advance(3500);
@@ -76,9 +81,7 @@ TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
 // The question's two answers are the skins' cards: blue for resting, orange for training, each as
 // high as the 40:35 ratio makes it, with its label in the lower half.
 TEST_F(CheckUpRenderTest, TheChoiceButtonsShowTheirCards) {
-    auto& model = ApplicationGlobalModel::getInstance();
-    model.setLastMeasureValue(62);
-    model.setLastMeasureType(-1);
+    measuredAndNotClassified(62);
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     ASSERT_EQ(view->currentState(), "HR_Choice");
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
@@ -107,9 +110,7 @@ TEST_F(CheckUpRenderTest, TheChoiceButtonsShowTheirCards) {
 }
 
 TEST_F(CheckUpRenderTest, TheUnitBesideTheValueIsPaintedWhole) {
-    auto& model = ApplicationGlobalModel::getInstance();
-    model.setLastMeasureValue(62);
-    model.setLastMeasureType(-1);
+    measuredAndNotClassified(62);
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     tap(*view->restingButton());
     app.runtime.advance(3500);
@@ -166,9 +167,7 @@ TEST_P(CheckUpTextsRender, TheNoticeIsReadableAndWhole) {
 
 // After a measure: the value and its unit on the gauge's panel, and the whole question under it.
 TEST_P(CheckUpTextsRender, TheValueAndTheQuestionAreReadableAndWhole) {
-    auto& model = ApplicationGlobalModel::getInstance();
-    model.setLastMeasureValue(62);
-    model.setLastMeasureType(-1);
+    measuredAndNotClassified(62);
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     ASSERT_EQ(view->currentState(), "HR_Choice");
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
