@@ -2,6 +2,7 @@
 
 #include "DeploymentSettings.hpp"
 #include "navigators/TabbedView.hpp"
+#include "platform/events/ListenerOwner.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ class ViewNavigatorApplication;
 //
 // It needs the platform's native alert, rate dialog, analytics and life cycle installed; the social
 // sharing service is optional.
-class TMBREL {
+class TMBREL : public platform::ListenerOwner {
 public:
     static inline const std::string APPLICATION_VERSION = "v1.4.1";
     static constexpr int DB_REVISION_NUMBER = 1;

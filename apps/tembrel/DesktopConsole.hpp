@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Event.hpp"
+#include "platform/events/ListenerOwner.hpp"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class Stage;
 // Hosts the measurement console alone, as the measure screen will: sets the configuration up,
 // creates the console by its configured class name, then, once it has loaded, the engine on the
 // camera sensor given, attaches it, centres the console on the screen and runs it.
-class DesktopConsole {
+class DesktopConsole : public platform::ListenerOwner {
 public:
     using CameraSensorMaker = std::function<std::shared_ptr<ICameraSensor>()>;
 

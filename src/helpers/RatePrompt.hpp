@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/ListenerOwner.hpp"
 #include "platform/xml/XmlElement.hpp"
 
 namespace platform {
@@ -11,7 +12,7 @@ class Event;
 // Nothing is counted once the user has rated or declined. "Remind me later", or the dialog dismissed,
 // starts the count again; declining ends the prompts for good. The counters change in memory at once
 // (SettingsModel), which the next measure reads whether or not they are written yet.
-class RatePrompt {
+class RatePrompt : public platform::ListenerOwner {
 public:
     // The "rateBox" texts of the application translations. The settings row must be loaded.
     explicit RatePrompt(platform::XmlElement rateBoxTranslation);

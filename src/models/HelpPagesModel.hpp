@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pagedList/models/VO/PagedListVO.hpp"
+#include "platform/events/ListenerOwner.hpp"
 #include "platform/xml/XmlElement.hpp"
 
 #include <memory>
@@ -15,7 +16,7 @@ class EventDispatcher;
 // The help pages in display order: the "helpPages" of the application translations with the measuring
 // guidelines of the sensor inserted after the first page flagged isConsolePageInsertAfter. The list
 // fills once the guideline document has loaded, and its notifier then sends "collectionChange".
-class HelpPagesModel {
+class HelpPagesModel : public platform::ListenerOwner {
 public:
     static inline const std::string COLLECTION_CHANGE = "collectionChange";
 

@@ -5,6 +5,7 @@
 
 #include "platform/camera/SyntheticCamera.hpp"
 #include "platform/events/Event.hpp"
+#include "platform/events/ListenerOwner.hpp"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ namespace console_tests {
 // A console on the stage of the virtual runtime driving the engine on the runtime camera sensor over
 // a synthetic fingertip, as the measure screen hosts it. It records, once per display frame, every new
 // text of the two message queues, and the flash notices sent on the bus.
-class MeasureHarness : public ConsoleHarness {
+class MeasureHarness : public ConsoleHarness, public platform::ListenerOwner {
 public:
     explicit MeasureHarness(platform::SyntheticCamera::Settings camera = {});
     ~MeasureHarness();

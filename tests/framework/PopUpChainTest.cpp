@@ -24,7 +24,7 @@ struct RecordedDialog {
 };
 
 // Opens one dialog per display request, counts the open ones, and announces the closing of the last.
-class StandInPopUpHost {
+class StandInPopUpHost : public platform::ListenerOwner {
 public:
     StandInPopUpHost() {
         ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::DISPLAY, this, &StandInPopUpHost::onDisplay);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ using platform::EventDispatcher;
 
 namespace {
 
-struct Recorder {
+struct Recorder : platform::ListenerOwner {
+    Recorder(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) {}
     std::vector<std::string>* log;
     std::string name;
     void onEvent(const Event& event) { log->push_back(name + ":" + event.type()); }
@@ -108,6 +110,67 @@ TEST(EventDispatcher, ListenerMayDestroyItsDispatcher) {
     dispatcher->addEventListener("x", [&](const Event&) { ++calls; });
     dispatcher->dispatchEvent(Event("x"));
     EXPECT_EQ(calls, 2);
+}
+
+TEST(EventDispatcher, MemberListenersEndWithTheirObject) {
+    EventDispatcher dispatcher;
+    std::vector<std::string> log;
+    Recorder kept(&log, "kept");
+    auto gone = std::make_unique<Recorder>(&log, "gone");
+    dispatcher.addEventListener("x", gone.get(), &Recorder::onEvent);
+    dispatcher.addEventListener("y", gone.get(), &Recorder::onEvent);
+    dispatcher.addEventListener("y", &kept, &Recorder::onEvent);
+    const Recorder* address = gone.get();
+    gone.reset();
+
+    EXPECT_FALSE(dispatcher.hasEventListener("x"));
+    EXPECT_TRUE(dispatcher.hasEventListener("y"));
+    EXPECT_FALSE(dispatcher.hasListener("y", const_cast<Recorder*>(address), &Recorder::onEvent));
+    dispatcher.dispatchEvent(Event("x"));
+    dispatcher.dispatchEvent(Event("y"));
+    EXPECT_EQ(log, (std::vector<std::string>{"kept:y"}));
+}
+
+TEST(EventDispatcher, ObjectDestroyedDuringADispatchIsNotCalledByIt) {
+    EventDispatcher dispatcher;
+    std::vector<std::string> log;
+    auto later = std::make_unique<Recorder>(&log, "later");
+    dispatcher.addEventListener("x", [&](const Event&) {
+        log.push_back("first");
+        later.reset();
+    });
+    dispatcher.addEventListener("x", later.get(), &Recorder::onEvent);
+    dispatcher.addEventListener("x", [&](const Event&) { log.push_back("last"); });
+    dispatcher.dispatchEvent(Event("x"));
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "last"}));
+}
+
+TEST(EventDispatcher, ObjectMadeAtAGoneObjectsAddressRegistersAfresh) {
+    EventDispatcher dispatcher;
+    std::vector<std::string> log;
+    alignas(Recorder) unsigned char storage[sizeof(Recorder)];
+    auto* first = new (storage) Recorder(&log, "first");
+    dispatcher.addEventListener("x", first, &Recorder::onEvent, 5);
+    first->~Recorder();
+    auto* second = new (storage) Recorder(&log, "second");
+    ASSERT_EQ(static_cast<void*>(first), static_cast<void*>(second));
+    dispatcher.addEventListener("x", second, &Recorder::onEvent);
+    dispatcher.dispatchEvent(Event("x"));
+    EXPECT_EQ(log, (std::vector<std::string>{"second:x"}));
+    second->~Recorder();
+}
+
+TEST(EventDispatcher, OwnersAndDispatchersEndInAnyOrder) {
+    std::vector<std::string> log;
+    Recorder recorder(&log, "r");
+    {
+        EventDispatcher dispatcher;
+        dispatcher.addEventListener("x", &recorder, &Recorder::onEvent);
+    }
+    auto dispatcher = std::make_unique<EventDispatcher>();
+    dispatcher->addEventListener("x", &recorder, &Recorder::onEvent);
+    dispatcher->dispatchEvent(Event("x"));
+    EXPECT_EQ(log, (std::vector<std::string>{"r:x"}));
 }
 
 TEST(EventDispatcher, CancelledCancelableEventReportsFalse) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gui/messagepopup/MessagePopUpEvent.hpp"
+#include "platform/events/ListenerOwner.hpp"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@ namespace testing_support {
 
 // Records every pop-up request sent on the application bus while it lives, and clears the pop-up
 // front end's state before and after, so that each test starts from nothing current.
-class PopUpRecorder {
+class PopUpRecorder : public platform::ListenerOwner {
 public:
     struct Request {
         std::string eventType;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Event.hpp"
+#include "platform/events/ListenerOwner.hpp"
 #include "platform/xml/XmlElement.hpp"
 
 #include <string>
@@ -13,7 +14,7 @@
 // Where the machine has no sharing service, every part counts as not available: Twitter and e-mail
 // show their alerts, the Facebook operations do nothing. Without a Facebook application identifier
 // the Facebook part alone is off: its operations do nothing.
-class ViralManager {
+class ViralManager : public platform::ListenerOwner {
 public:
     static inline const std::string FACEBOOK_PERMISSION = "basic_info";
     static inline const std::string EMAIL_SUBJECT = "Tembrel";

@@ -21,11 +21,14 @@ void EventDispatcher::removeEventListener(const std::string& type, uint64_t list
     remove(type, key);
 }
 
-void EventDispatcher::add(const std::string& type, const ListenerKey& key, Listener listener, int priority) {
+void EventDispatcher::add(const std::string& type, const ListenerKey& key, Listener listener, int priority,
+                          std::optional<std::weak_ptr<const void>> owner) {
     auto& entries = (*_table)[type];
+    // First, so that a gone object's entry never passes for a new object's at the same address.
+    std::erase_if(entries, [](const Entry& e) { return e.ownerGone(); });
     for (const auto& entry : entries)
         if (entry.key == key) return;
-    Entry entry{key, priority, _nextOrder++, std::make_shared<Listener>(std::move(listener))};
+    Entry entry{key, priority, _nextOrder++, std::make_shared<Listener>(std::move(listener)), std::move(owner)};
     auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.priority < priority; });
     entries.insert(at, std::move(entry));
 }
@@ -34,25 +37,31 @@ void EventDispatcher::remove(const std::string& type, const ListenerKey& key) {
     auto found = _table->find(type);
     if (found == _table->end()) return;
     auto& entries = found->second;
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; }),
-                  entries.end());
+    std::erase_if(entries, [&](const Entry& e) { return e.key == key || e.ownerGone(); });
     if (entries.empty()) _table->erase(found);
 }
 
 bool EventDispatcher::has(const std::string& type, const ListenerKey& key) const {
     auto found = _table->find(type);
     if (found == _table->end()) return false;
-    return std::any_of(found->second.begin(), found->second.end(), [&](const Entry& e) { return e.key == key; });
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [&](const Entry& e) { return e.key == key && !e.ownerGone(); });
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
     auto found = _table->find(type);
-    return found != _table->end() && !found->second.empty();
+    return found != _table->end() &&
+           std::any_of(found->second.begin(), found->second.end(), [](const Entry& e) { return !e.ownerGone(); });
 }
 
 bool EventDispatcher::dispatchEvent(const Event& event) {
     auto found = _table->find(event.type());
     if (found == _table->end()) return true;
+    std::erase_if(found->second, [](const Entry& e) { return e.ownerGone(); });
+    if (found->second.empty()) {
+        _table->erase(found);
+        return true;
+    }
 
     std::unique_ptr<Event> copy;
     const Event* delivered = &event;
@@ -60,9 +69,7 @@ bool EventDispatcher::dispatchEvent(const Event& event) {
         copy = event.clone();
         delivered = copy.get();
     }
-    std::vector<std::shared_ptr<Listener>> snapshot;
-    snapshot.reserve(found->second.size());
-    for (const auto& entry : found->second) snapshot.push_back(entry.listener);
+    const std::vector<Entry> snapshot = found->second;
 
     // Held so that a listener may destroy this dispatcher without pulling the table from under us.
     auto keepTable = _table;
@@ -75,7 +82,8 @@ bool EventDispatcher::dispatchEvent(const Event& event) {
         ~InFlight() { --event->_inFlight; }
     } inFlight(delivered);
 
-    for (const auto& listener : snapshot) (*listener)(*delivered);
+    for (const auto& entry : snapshot)
+        if (!entry.ownerGone()) (*entry.listener)(*delivered);
     return !(delivered->cancelable() && delivered->isDefaultPrevented());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/gui/message/Message.hpp"
 #include "framework/gui/messagepopup/IMessagePopUpView.hpp"
 #include "framework/gui/messagepopup/view/MessagePopUpSettings.hpp"
+#include "platform/events/ListenerOwner.hpp"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ class TextField;
 // the message and an OK and a close button, taken from the skin library by the classId of each piece.
 // A release on either button closes it: the pieces come off, MessagePopUp's current message is
 // cleared and "MessagePopUpEvent_close" goes on the bus, last. Every refusal is a MessagePopUpError.
-class MessagePopUpView final : public IMessagePopUpView {
+class MessagePopUpView final : public IMessagePopUpView, public platform::ListenerOwner {
 public:
     // Keeps the root (none: hasStage is false) and listens on the bus to the display and text-field
     // requests while it lives.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Event.hpp"
+#include "platform/events/ListenerOwner.hpp"
 
 #include <functional>
 
@@ -9,7 +10,7 @@ class HttpClient;
 // The console's wait for an answer of the measure tracing service. A wait ends with the request's
 // answer or with its failure, whichever comes (the HTTP client's time-out bounds both), and then runs
 // its continuation once. A dropped wait (a reset) ignores a late answer.
-class VeltrinConsoleTracing {
+class VeltrinConsoleTracing : public platform::ListenerOwner {
 public:
     VeltrinConsoleTracing() = default;
     ~VeltrinConsoleTracing();
