@@ -71,7 +71,15 @@ TEST(QtNativeAlert, AnswersWithTheNumberOfTheButtonChosen) {
     buttonLabelled(*box, "Close")->click();
     runtime.runUntilIdle();
 
-    EXPECT_THAT(closed, ::testing::ElementsAre("19865 1", "3 0"));
+    // Closed by the application, as the back key does, a box answers as its cancel button.
+    alert.show(19865, "", "Delete ?", "No", {"Yes"});
+    alert.dismiss(4);
+    ASSERT_NE(openBox(), nullptr);
+    alert.dismiss(19865);
+    EXPECT_EQ(openBox(), nullptr);
+    runtime.runUntilIdle();
+
+    EXPECT_THAT(closed, ::testing::ElementsAre("19865 1", "3 0", "19865 0"));
     // The closed boxes delete themselves once Qt's own loop runs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openBox(), nullptr);

@@ -5,15 +5,19 @@
 #include "framework/toolbox/enum/GendersEnum.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
+#include "events/ApplicationDataEvent.hpp"
 #include "events/ApplicationEvent.hpp"
 #include "framework/gui/linearGauge/LinearGauge.hpp"
 #include "helpers/HRLinearGauge.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/UserModel.hpp"
+#include "platform/services/NativeAlertEvent.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/TextInput.hpp"
 #include "views/history/DetailHistoryView.hpp"
+
+#include <functional>
 
 namespace history_tests {
 namespace {
@@ -37,6 +41,10 @@ protected:
         return page;
     }
     bool pageOpen() const { return navigator->length() == 2; }
+    void sendBackKey() { ApplicationEventDispatcher::dispatchEvent(ApplicationEvent(ApplicationEvent::BACKBUTTON_KEY_UP)); }
+    void answerConfirmation(const std::string& answer) {
+        alert.close(DetailHistoryView::DELETE_CONFIRMATION_POPUP_UID, answer);
+    }
     bool quitOnBack() const { return ApplicationGlobalModel::getInstance().quitOnBackButton(); }
 
     PulseMeasureCollection::Record record;
@@ -125,6 +133,82 @@ TEST_F(DetailHistoryViewTest, DeleteAsksFirstAndOnlyYesInvalidatesTheMeasure) {
     EXPECT_FALSE(pageOpen());
     EXPECT_TRUE(quitOnBack());
     EXPECT_TRUE(storedMeasures().empty());
+}
+
+TEST_F(DetailHistoryViewTest, BackKeyClosesTheConfirmationFirstAndThePageStays) {
+    auto page = open(HRTypeEnum::RESTING, 62);
+    page->commentInput()->setText("typed");
+    tap(page->btnDelete());
+    pressBackKey();
+    EXPECT_TRUE(alert.open().empty());
+    EXPECT_TRUE(pageOpen());
+    EXPECT_FALSE(quitOnBack());
+    EXPECT_EQ(storedMeasures().size(), 1u);
+    EXPECT_EQ(record->comment, "");
+
+    // The page is as before the Delete: the next back key leaves as ever.
+    pressBackKey();
+    EXPECT_FALSE(pageOpen());
+    EXPECT_EQ(record->comment, "typed");
+    EXPECT_EQ(storedMeasures().size(), 1u);
+}
+
+TEST_F(DetailHistoryViewTest, BackKeyWhileADeletionWaitsLeavesNoListenerBehind) {
+    app.storeMeasure(HRTypeEnum::TRAINING, 150);
+    std::weak_ptr<DetailHistoryView> page = open(HRTypeEnum::RESTING, 62);
+    tap(page.lock()->btnDelete());
+    answerConfirmation("1");
+    sendBackKey();
+    EXPECT_TRUE(quitOnBack());
+    settle();
+    EXPECT_FALSE(pageOpen());
+    EXPECT_TRUE(page.expired());
+    ASSERT_EQ(storedMeasures().size(), 1u);
+    EXPECT_EQ(storedMeasures().front()->HRValue, 150);
+
+    // The next deletion's notice reaches no page (the sanitizers catch a call into the freed one).
+    UserModel::getInstance().setNonValidPulseMeasure(storedMeasures().front());
+    settle();
+    EXPECT_TRUE(storedMeasures().empty());
+}
+
+// The page is destroyed while each of its waits is pending (as when its tab's stack is cleared);
+// the awaited answer then comes, and reaches nothing.
+TEST_F(DetailHistoryViewTest, NoWaitOutlivesThePage) {
+    struct Wait {
+        const char* name;
+        std::function<void(DetailHistoryView&)> begin;
+    };
+    const std::vector<Wait> waits{
+        {"the back key", [](DetailHistoryView&) {}},
+        {"the confirmation", [this](DetailHistoryView& page) { tap(page.btnDelete()); }},
+        {"a stored comment", [this](DetailHistoryView& page) { press(page.btnUpdate()); }},
+        {"a deletion",
+         [this](DetailHistoryView& page) {
+             tap(page.btnDelete());
+             answerConfirmation("1");
+         }},
+    };
+    for (const auto& wait : waits) {
+        SCOPED_TRACE(wait.name);
+        std::weak_ptr<DetailHistoryView> page = open(HRTypeEnum::RESTING, 62);
+        wait.begin(*page.lock());
+        navigator->popView();
+        ASSERT_TRUE(page.expired());
+        // A confirmation left open would answer to nobody.
+        EXPECT_TRUE(alert.open().empty());
+
+        settle();
+        sendBackKey();
+        alert.dispatchEvent(platform::NativeAlertEvent(platform::NativeAlertEvent::CLOSE,
+                                                       DetailHistoryView::DELETE_CONFIRMATION_POPUP_UID, "1"));
+        ApplicationDataEvent::send(ApplicationDataEvent::PULSEMEASURE_DATA_UPDATED);
+        ApplicationDataEvent::send(ApplicationDataEvent::PULSEMEASURE_DATA_DELETED);
+        ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::CLOSE));
+        settle();
+        EXPECT_EQ(navigator->length(), 1);
+        ApplicationGlobalModel::getInstance().setQuitOnBackButton(true);
+    }
 }
 
 TEST_F(DetailHistoryViewTest, ClosedErrorPopUpWhileWaitingPopsThePage) {

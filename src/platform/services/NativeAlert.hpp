@@ -18,6 +18,9 @@ public:
     // The cancel button comes first and answers "0"; the further buttons answer "1", "2" ... in order.
     virtual void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
                       const std::vector<std::string>& otherLabels = {}) = 0;
+    // Closes the oldest open alert of this id as its cancel button would, as the back key closes a
+    // phone's dialog: the closing notice answers "0" and comes on the loop. None open: nothing.
+    virtual void dismiss(int id) = 0;
 
 protected:
     // Tells every listener that the alert closed with the given answer.

@@ -1,5 +1,7 @@
 #include "platform/services/RecordingNativeAlert.hpp"
 
+#include "platform/runtime/Runtime.hpp"
+
 #include <algorithm>
 
 namespace platform {
@@ -9,6 +11,15 @@ void RecordingNativeAlert::show(int id, const std::string& title, const std::str
     Alert alert{id, title, message, cancelLabel, otherLabels};
     _shown.push_back(alert);
     _open.push_back(std::move(alert));
+}
+
+void RecordingNativeAlert::dismiss(int id) {
+    const auto found = std::find_if(_open.begin(), _open.end(), [id](const Alert& alert) { return alert.id == id; });
+    if (found == _open.end()) return;
+    _open.erase(found);
+    Runtime::current().post([this, alive = _alive, id] {
+        if (*alive) notifyClosed(id, "0");
+    });
 }
 
 void RecordingNativeAlert::close(int id, const std::string& answer) {

@@ -2,15 +2,19 @@
 
 #include "platform/services/NativeAlert.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 // A native alert dialog for tests and headless tools: it records every alert shown and keeps it open
-// until close() plays the user's answer.
+// until close() plays the user's answer (at once) or the application dismisses it.
 class RecordingNativeAlert final : public NativeAlert {
 public:
+    RecordingNativeAlert() = default;
+    ~RecordingNativeAlert() override { *_alive = false; }
+
     struct Alert {
         int id;
         std::string title;
@@ -21,6 +25,7 @@ public:
 
     void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
               const std::vector<std::string>& otherLabels = {}) override;
+    void dismiss(int id) override;
 
     // Every alert shown, in order, and those still open.
     const std::vector<Alert>& shown() const { return _shown; }
@@ -33,6 +38,7 @@ public:
 private:
     std::vector<Alert> _shown;
     std::vector<Alert> _open;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

@@ -50,7 +50,7 @@ DetailHistoryView::DetailHistoryView() : _specialDPIFactor(globalModel().special
     addEventListener(platform::ViewEvents::CREATION_COMPLETE, [this](const platform::Event&) { onViewCreationComplete(); });
 }
 
-DetailHistoryView::~DetailHistoryView() { stopListeningToTheBus(); }
+DetailHistoryView::~DetailHistoryView() { dismissConfirmation(); }
 
 void DetailHistoryView::createChildren() {
     View::createChildren();
@@ -161,14 +161,23 @@ void DetailHistoryView::onClickBtnQuit() {
     leave();
 }
 
-void DetailHistoryView::onClickBtnUpdate() { storeComment(); }
+void DetailHistoryView::onClickBtnUpdate() {
+    // The confirmation's answer may start a change of its own.
+    if (!_listeningToDialogs) storeComment();
+}
 
 void DetailHistoryView::onBackButtonDetails(const platform::Event&) {
+    if (_listeningToDialogs) {
+        // The back key closes the page's own dialog first, as its No; the page stays.
+        dismissConfirmation();
+        return;
+    }
     ApplicationEventDispatcher::removeEventListener(ApplicationEvent::BACKBUTTON_KEY_UP, this,
                                                     &DetailHistoryView::onBackButtonDetails);
-    // A second back key while the comment is being stored quits the application.
+    // A second back key while a change is being stored quits the application.
     globalModel().setQuitOnBackButton(true);
-    storeComment();
+    // A change already waiting pops the page when it is answered; the model serves one at a time.
+    if (_awaitedEvent.empty()) storeComment();
 }
 
 void DetailHistoryView::storeComment() {
@@ -224,11 +233,16 @@ void DetailHistoryView::stopListeningToTheBus() {
         ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this, &DetailHistoryView::onModelAnswer);
         _awaitedEvent.clear();
     }
-    if (_listeningToDialogs && platform::NativeAlert::hasCurrent()) {
-        platform::NativeAlert::current().removeEventListener(platform::NativeAlertEvent::CLOSE, this,
-                                                             &DetailHistoryView::onCloseDialog);
-    }
+    dismissConfirmation();
+}
+
+void DetailHistoryView::dismissConfirmation() {
+    if (!_listeningToDialogs) return;
     _listeningToDialogs = false;
+    if (!platform::NativeAlert::hasCurrent()) return;
+    auto& alert = platform::NativeAlert::current();
+    alert.removeEventListener(platform::NativeAlertEvent::CLOSE, this, &DetailHistoryView::onCloseDialog);
+    alert.dismiss(DELETE_CONFIRMATION_POPUP_UID);
 }
 
 void DetailHistoryView::leave() {

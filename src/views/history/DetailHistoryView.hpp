@@ -22,9 +22,9 @@ class UIComponent;
 // user model's own record, not a copy): the zone gauge of its type with the value marked, the value
 // and its unit, and the comment in an editable field. From it the user stores the comment, deletes
 // the measure after a confirmation (the user model only marks it not valid), shares the value, or
-// goes back. While the page is open the back key comes to it over the bus; every way out sets the
-// quit-on-back flag again and pops the page, the stored ones once the model has answered or the
-// pop-up of its failure has been closed.
+// goes back. While the page is open the back key comes to it over the bus (and closes the page's
+// confirmation first, when it is open); every way out sets the quit-on-back flag again and pops the
+// page, the stored ones once the model has answered or the pop-up of its failure has been closed.
 class DetailHistoryView : public platform::View {
 public:
     static constexpr int DELETE_CONFIRMATION_POPUP_UID = 19865;
@@ -67,6 +67,8 @@ private:
     void waitForModelAnswer(const std::string& successType);
     void onModelAnswer(const platform::Event& event);
     void stopListeningToTheBus();
+    // Closes the delete confirmation if it is open, with no answer to the page.
+    void dismissConfirmation();
     void leave();
 
     PulseMeasureCollection::Record _selectedPulseMeasure;

@@ -17,7 +17,11 @@
 namespace platform {
 
 struct QtNativeAlert::Impl {
-    std::vector<QPointer<QMessageBox>> open;
+    struct Open {
+        int id;
+        QPointer<QMessageBox> box;
+    };
+    std::vector<Open> open;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
@@ -25,7 +29,7 @@ QtNativeAlert::QtNativeAlert() : _impl(std::make_unique<Impl>()) {}
 
 QtNativeAlert::~QtNativeAlert() {
     *_impl->alive = false;
-    for (auto& box : _impl->open)
+    for (auto& [id, box] : _impl->open)
         if (box) {
             QObject::disconnect(box, nullptr, nullptr, nullptr);
             box->close();
@@ -58,14 +62,15 @@ void QtNativeAlert::show(int id, const std::string& title, const std::string& me
             if (box->clickedButton() == buttons[index]) answer = index;
         closeLater(std::to_string(answer));
     });
-    _impl->open.emplace_back(box);
+    std::erase_if(_impl->open, [](const Impl::Open& open) { return !open.box; });
+    _impl->open.push_back({id, box});
     box->show();
 }
 
 void QtNativeAlert::paintOpenAlerts(QImage& picture) const {
     std::vector<QMessageBox*> shown;
-    for (const auto& box : _impl->open)
-        if (box && box->isVisible()) shown.push_back(box.data());
+    for (const auto& open : _impl->open)
+        if (open.box && open.box->isVisible()) shown.push_back(open.box.data());
     if (shown.empty()) return;
     QPainter painter(&picture);
     painter.fillRect(picture.rect(), QColor(0, 0, 0, 100));
@@ -93,6 +98,15 @@ void QtNativeAlert::paintOpenAlerts(QImage& picture) const {
         painter.drawPixmap(QPoint(0, titleHeight), face);
         painter.restore();
     }
+}
+
+void QtNativeAlert::dismiss(int id) {
+    for (auto& open : _impl->open)
+        if (open.id == id && open.box && open.box->isVisible()) {
+            // No button is clicked, so the box answers as its cancel button.
+            open.box->reject();
+            return;
+        }
 }
 
 }  // namespace platform

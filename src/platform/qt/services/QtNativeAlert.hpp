@@ -18,6 +18,7 @@ public:
 
     void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
               const std::vector<std::string>& otherLabels = {}) override;
+    void dismiss(int id) override;
 
     // Paints the alerts open now over a picture of the screen, as a person sees them on the phone: the
     // screen dimmed, each alert with its title centred over it in the order they opened, scaled down
