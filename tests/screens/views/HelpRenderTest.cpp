@@ -1,5 +1,6 @@
-// The help screen painted offscreen: the finger placement page shows its picture under a title set
-// apart from the text; the picture is kept as help-position.png in the working folder.
+// The help screen painted offscreen: the finger placement page shows its picture, and a page's title
+// stands apart from its text; the pictures are kept as help-position.png and help-title.png in the
+// working folder.
 #include "views/HelpView.hpp"
 
 #include "TabsFixture.hpp"
@@ -64,14 +65,42 @@ TEST_F(HelpRenderTest, TheFingerPlacementPageShowsItsPicture) {
     }
 }
 
-TEST_F(HelpRenderTest, APageTitleIsSetApartFromItsText) {
+// The ink of a label's first line above its baseline, painted dark on white: how high it stands, and
+// how thick its strokes are along the middle of that height (the mean length of the dark runs).
+struct FirstLineInk {
+    double height = 0;
+    double strokeWidth = 0;
+};
+
+FirstLineInk firstLineInk(const QImage& screen, const platform::Label& label) {
+    const auto topLeft = label.localToGlobal({0, 0});
+    const int left = static_cast<int>(topLeft.x), right = static_cast<int>(topLeft.x + label.layoutWidth());
+    const int top = static_cast<int>(topLeft.y), baseline = static_cast<int>(topLeft.y + label.baseline());
+    const auto dark = [&](int x, int y) { return qGray(screen.pixel(x, y)) < 128; };
+    int inkTop = baseline;
+    for (int y = baseline; y >= top; --y)
+        for (int x = left; x < right; ++x)
+            if (dark(x, y)) inkTop = y;
+    const int middle = (inkTop + baseline) / 2;
+    int runs = 0, darkPixels = 0;
+    for (int x = left; x < right; ++x) {
+        if (!dark(x, middle)) continue;
+        ++darkPixels;
+        if (x == left || !dark(x - 1, middle)) ++runs;
+    }
+    return {static_cast<double>(baseline - inkTop), runs ? static_cast<double>(darkPixels) / runs : 0};
+}
+
+TEST_F(HelpRenderTest, APageTitleStandsTallerAndBolderThanItsText) {
     const auto page = showPage(0);
     ASSERT_TRUE(page);
-    const auto& body = dynamic_cast<const platform::Label&>(*page->pageContent()->getChildAt(0));
-    const auto title = page->pageTitle()->styledFormat(), text = body.styledFormat();
-    EXPECT_TRUE(title.bold.value_or(false));
-    EXPECT_FALSE(text.bold.value_or(false));
-    EXPECT_GE(title.size.value_or(0), text.size.value_or(0) * 1.3);
+    const QImage screen = platform::QtRasterizer::renderImage(*root, 320, 480, 0xFFFFFF);
+    screen.save("help-title.png");
+    const auto title = firstLineInk(screen, *page->pageTitle());
+    const auto text = firstLineInk(screen, dynamic_cast<const platform::Label&>(*page->pageContent()->getChildAt(0)));
+    ASSERT_GT(text.height, 0);
+    EXPECT_GE(title.height, text.height * 1.2) << title.height << " against " << text.height;
+    EXPECT_GE(title.strokeWidth, text.strokeWidth * 1.4) << title.strokeWidth << " against " << text.strokeWidth;
 }
 
 }  // namespace
