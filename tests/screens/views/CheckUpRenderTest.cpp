@@ -60,7 +60,6 @@ TEST_F(CheckUpRenderTest, TheRestingGaugeShowsTheCategoriesOfTheUsersRow) {
     app.runtime.advance(3500);
     settle();
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
-    picture.save("checkup-resting.png");
     const auto& gauge = *view->gauge()->linearGauge();
     const auto origin = gauge.localToGlobal({gauge.linearGaugeX(), gauge.linearGaugeY()});
     const double unit = gauge.linearGaugeWidth() / 50, middle = origin.y + gauge.linearGaugeHeight() / 2;
@@ -85,7 +84,6 @@ TEST_F(CheckUpRenderTest, TheChoiceButtonsShowTheirCards) {
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     ASSERT_EQ(view->currentState(), "HR_Choice");
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
-    picture.save("checkup-choice.png");
     for (const auto& [button, card] : {std::pair{view->restingButton(), 0x3CAFD6u}, std::pair{view->trainingButton(), 0xF07530u}}) {
         const double width = button->layoutWidth(), height = width * 35 / 40;
         EXPECT_DOUBLE_EQ(button->layoutHeight(), height);
