@@ -57,6 +57,8 @@ void ApplicationStyleSheet::apply() {
     sheet.setStyle(ACTION_BAR_BUTTON, "color", 0xFFFFFF);
     sheet.setStyle(ACTION_BAR_BUTTON, "downColor", 0x33B5E5);
     sheet.setStyle(ACTION_BAR_BUTTON_BAR, "chromeColor", 0x4A4A4A);
+    // Three periods beside the title on a phone held sideways, in every language.
+    sheet.setStyle(ACTION_BAR_BUTTON_BAR, "fontSize", 12.0);
     sheet.setStyle("ToggleSwitch", "chromeColor", 0xF4F4F4);
     sheet.setStyle("ToggleSwitch", "color", 0xFFFFFF);
     sheet.setStyle("ToggleSwitch", "unselectedLabelColor", 0x555555);

@@ -68,6 +68,10 @@ void ActionBarSkin::updateDisplayList(double width, double height) {
     const double titleX = navW + pad, titleW = std::max(0.0, width - navW - actW - 2 * pad);
     _titleGroup->moveTo(titleX, 0);
     _titleGroup->setLayoutSize(titleW, height);
+    // A title longer than its room between the contents takes a second line rather than being cut;
+    // the wrapped label measures its height at the width given here on the next pass.
+    const int lines = _titleDisplay->textWidth() + 2 * Label::GUTTER <= titleW ? 1 : 0;
+    if (_titleDisplay->maxDisplayedLines() != lines) _titleDisplay->setMaxDisplayedLines(lines);
     const double labelH = std::min(height, _titleDisplay->preferredHeight());
     _titleDisplay->moveTo(titleX, std::round((height - labelH) / 2));
     _titleDisplay->setLayoutSize(titleW, labelH);

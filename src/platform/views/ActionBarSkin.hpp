@@ -11,7 +11,8 @@ namespace platform {
 
 // The framework's action bar skin: a border picture over the whole bar, a drop shadow below it, the
 // navigation group at the left, the action group at the right and the title (label or title group)
-// centred in the room between them. Measured from its content, at least layoutContentGroupHeight high.
+// centred in the room between them, on two lines when one is too short for it. Measured from its
+// content, at least layoutContentGroupHeight high.
 class ActionBarSkin : public Skin {
 public:
     using Picture = std::function<std::shared_ptr<DisplayObject>()>;

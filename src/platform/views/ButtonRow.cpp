@@ -27,6 +27,8 @@ void ButtonRow::measure() {
         minHighest = std::max(minHighest, button->minHeight());
     }
     const double gaps = buttons.empty() ? 0 : gap * static_cast<double>(buttons.size() - 1);
+    // Whole pixels a button: the layout rounds each edge, and a fraction short would cut the label.
+    widest = std::ceil(widest);
     setMeasuredSize(widest * static_cast<double>(buttons.size()) + gaps, highest);
     setMeasuredMinSize(minWidest * static_cast<double>(buttons.size()) + gaps, minHighest);
 }
