@@ -2,6 +2,7 @@
 // routed to the Check-up tab or to the failed-measure page, and the console reset when the tab is left.
 #include "views/MeasureView.hpp"
 
+#include "MeasureSetUp.hpp"
 #include "ScreensFixture.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "events/ApplicationEvent.hpp"
@@ -44,12 +45,7 @@ class MeasureViewTest : public ::testing::Test {
 protected:
     explicit MeasureViewTest(platform::SyntheticCamera::Settings settings = {})
         : camera(std::make_shared<platform::SyntheticCamera>(settings)), defaultCamera(camera) {
-        VeltrinConsoleSkin::registerIn(platform::SkinLibrary::application());
-        VeltrinMobileConsole::registerCreatableClass();
-        Veltrin::registerCreatableClass();
-        SettingsModel::getInstance().load();
-        app.settle();
-        app.runtime.stage().start();
+        prepareTheMeasure(app);
         main = std::make_shared<platform::ViewNavigator>();
         ApplicationGlobalModel::getInstance().setMainApplicationViewNavigator(main);
         TabbedView::RootViews roots;
