@@ -52,7 +52,6 @@ TEST_F(HelpRenderTest, TheFingerPlacementPageShowsItsPicture) {
     const auto image = std::dynamic_pointer_cast<platform::Image>(page->pageContent()->getChildAt(0));
     ASSERT_TRUE(image);
     const QImage screen = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
-    screen.save("help-position.png");
 
     const auto picture = platform::PngCodec::decode(platform::Package::readFile("images/positionLINUX160.png"));
     const auto origin = image->localToGlobal({0, 0});
@@ -95,7 +94,6 @@ TEST_F(HelpRenderTest, APageTitleStandsTallerAndBolderThanItsText) {
     const auto page = showPage(0);
     ASSERT_TRUE(page);
     const QImage screen = platform::QtRasterizer::renderImage(*root, 320, 480, 0xFFFFFF);
-    screen.save("help-title.png");
     const auto title = firstLineInk(screen, *page->pageTitle());
     const auto text = firstLineInk(screen, dynamic_cast<const platform::Label&>(*page->pageContent()->getChildAt(0)));
     ASSERT_GT(text.height, 0);
