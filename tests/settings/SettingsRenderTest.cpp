@@ -10,6 +10,11 @@
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
+#include "TextShownWhole.hpp"
+#include "platform/views/ButtonBarButton.hpp"
+#include "platform/views/ButtonSkinBase.hpp"
+#include "platform/views/Scroller.hpp"
+#include "platform/views/ToggleSwitch.hpp"
 #include "views/settings/DateChooserPanel.hpp"
 #include "views/settings/SettingsView.hpp"
 
@@ -60,6 +65,76 @@ TEST(SettingsRender, TheSelectedGenderTheStoreIconAndTheChooserOverTheDimmedCont
     root->removeChild(*navigator);
     platform::StyleSheet::application().reset();
 }
+
+// The settings screen in each language, scrolled to its end: the share buttons show their pictures
+// below the last card, and the unselected gender reads on its button.
+class SettingsTextsRender : public ::testing::TestWithParam<std::string> {
+protected:
+    SettingsTextsRender() : app(GetParam()) {
+        testing_support::ensureQtApplication();
+        ApplicationStyleSheet::apply();
+        navigator->setFirstView([] { return std::make_shared<SettingsView>(""); });
+        navigator->setWidth(320);
+        navigator->setHeight(480);
+        root->addChild(navigator);
+        navigator->initialize();
+        platform::UIComponent::validateNow();
+        app.settle();
+        platform::UIComponent::validateNow();
+    }
+    ~SettingsTextsRender() override {
+        root->removeChild(*navigator);
+        platform::StyleSheet::application().reset();
+    }
+    QImage paint() const { return platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222); }
+
+    platform::QtRasterizer rasterizer;
+    ScreensFixture app;
+    std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(app.runtime.stage());
+    std::shared_ptr<platform::ViewNavigator> navigator = std::make_shared<platform::ViewNavigator>();
+};
+
+TEST_P(SettingsTextsRender, TheUnselectedGenderReadsOnItsButton) {
+    auto view = std::dynamic_pointer_cast<SettingsView>(navigator->activeView());
+    ASSERT_EQ(view->genderButton()->selectedIndex(), 0);
+    const QImage picture = paint();
+    // The selected one is white on the accent colour, as everywhere in the application.
+    const struct {
+        size_t index;
+        double contrast;
+    } genders[] = {{0, 2.3}, {1, 4.5}};
+    for (const auto& gender : genders) {
+        const auto& button = *view->genderButton()->buttonAt(gender.index);
+        const auto& label = *static_cast<const platform::ButtonSkinBase&>(*button.skin()).labelDisplay();
+        EXPECT_TRUE(shownWhole(label));
+        const auto corner = label.localToGlobal({0, 0});
+        const QRect box(int(corner.x), int(corner.y), int(label.layoutWidth()), int(label.layoutHeight()));
+        EXPECT_GE(testing_support::inkContrast(picture, box), gender.contrast) << label.text();
+    }
+}
+
+TEST_P(SettingsTextsRender, TheShareButtonsShowTheirPicturesBelowTheLastCard) {
+    auto view = std::dynamic_pointer_cast<SettingsView>(navigator->activeView());
+    auto& scroller = *view->scroller();
+    scroller.setVerticalScrollPosition(scroller.maxVerticalScrollPosition());
+    platform::UIComponent::validateNow();
+    const QImage picture = paint();
+    const auto& twitter = *view->twitterBtn();
+    // The Twitter picture: its blue square around the white bird, 36 wide.
+    EXPECT_DOUBLE_EQ(twitter.layoutWidth(), 36);
+    const auto square = twitter.localToGlobal({6, 26}), stroke = twitter.localToGlobal({15, 18});
+    EXPECT_TRUE(pixelIs(picture, int(square.x), int(square.y), 0x2AA9E0, 40));
+    EXPECT_TRUE(pixelIs(picture, int(stroke.x), int(stroke.y), 0xFFFFFF, 40));
+    // Below the cards, whatever their texts' length. The heart-rate card: the switch's row's panel.
+    const auto& lastCard = *view->HRrestFromDBSwitcher()->parent()->parent();
+    const double cardsBottom = lastCard.localToGlobal({0, lastCard.height()}).y;
+    for (const auto* share : {view->facebookBtn().get(), view->twitterBtn().get(), view->mailBtn().get()})
+        EXPECT_GE(share->localToGlobal({0, 0}).y, cardsBottom);
+    EXPECT_TRUE(shownWhole(*view->versionLabel()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, SettingsTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
+                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
 
 }  // namespace
 }  // namespace screens_tests

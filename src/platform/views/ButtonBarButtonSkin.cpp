@@ -16,6 +16,23 @@ std::string ButtonBarButtonSkin::pictureKind(const std::string& state) const {
     return state.rfind("down", 0) == 0 ? "down" : "up";
 }
 
+void ButtonBarButtonSkin::createChildren() {
+    ButtonSkinBase::createChildren();
+    colorLabelFor(currentState());
+}
+
+void ButtonBarButtonSkin::stateChanged(const std::string& oldState, const std::string& newState) {
+    ButtonSkinBase::stateChanged(oldState, newState);
+    colorLabelFor(newState);
+}
+
+void ButtonBarButtonSkin::colorLabelFor(const std::string& state) {
+    if (!labelDisplay()) return;  // not created yet: createChildren colours it
+    // Label::setColorStyleName falls back to `color` when the style is not declared.
+    const bool selected = state.find("Selected") != std::string::npos;
+    labelDisplay()->setColorStyleName(selected ? "color" : "unselectedLabelColor");
+}
+
 void ButtonBarButtonSkin::drawSegment(double width, double height, uint32_t color, double alpha) {
     Graphics& g = graphics();
     const double r = std::min({cornerRadius, width / 2, height / 2});

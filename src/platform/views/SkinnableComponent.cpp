@@ -12,16 +12,28 @@ void SkinnableComponent::setSkin(std::shared_ptr<Skin> skin) {
     if (skin == _skin) return;
     detachSkin();
     _skin = std::move(skin);
+    _skinChosenByStyle = false;
     if (initialized()) attachSkin();
 }
 
 void SkinnableComponent::createChildren() {
-    if (!_skin) {
-        StyleSheet::SkinFactory factory;
-        if (!styleName().empty()) factory = StyleSheet::application().skinFor(styleName());
-        if (!factory) factory = StyleSheet::application().skinFor(typeName());
-        _skin = factory ? factory() : createDefaultSkin();
-    }
+    if (!_skin) chooseSkin();
+    attachSkin();
+}
+
+void SkinnableComponent::chooseSkin() {
+    StyleSheet::SkinFactory factory;
+    if (!styleName().empty()) factory = StyleSheet::application().skinFor(styleName());
+    if (!factory) factory = StyleSheet::application().skinFor(typeName());
+    _skin = factory ? factory() : createDefaultSkin();
+    _skinChosenByStyle = true;
+}
+
+void SkinnableComponent::styleChanged(const std::string& name) {
+    UIComponent::styleChanged(name);
+    if (name != "styleName" || !_skinChosenByStyle || !initialized()) return;
+    detachSkin();
+    chooseSkin();
     attachSkin();
 }
 

@@ -10,8 +10,10 @@
 namespace platform {
 
 // A control that wears a skin: the skin declared for its style name or its type in the style sheet,
-// else the control's own default skin, or one set from code. The skin is the control's only child
-// component, sized to the control; the control measures as its skin does.
+// else the control's own default skin, or one set from code. A skin the style sheet chose is chosen
+// again when the style name changes later, so a control styled after it was added wears the skin of
+// its style. The skin is the control's only child component, sized to the control; the control
+// measures as its skin does.
 class SkinnableComponent : public UIComponent {
 public:
     ~SkinnableComponent() override;
@@ -34,6 +36,7 @@ protected:
     virtual void partsDetached() {}
 
     void createChildren() override;
+    void styleChanged(const std::string& name) override;
     void commitProperties() override;
     void measure() override;
     void updateDisplayList(double width, double height) override;
@@ -42,7 +45,10 @@ private:
     void attachSkin();
     void detachSkin();
 
+    void chooseSkin();
+
     std::shared_ptr<Skin> _skin;
+    bool _skinChosenByStyle = false;
 };
 
 }  // namespace platform

@@ -151,6 +151,8 @@ void SettingsView::createChildren() {
     _scroller->setContent(_content);
 
     auto column = _content->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
+    _cards = column;
+    onEvent(*column, platform::ViewEvents::RESIZE, [this] { invalidateDisplayList(); });
     column->setPercentWidth(100);
     column->paddingLeft = column->paddingRight = column->paddingTop = 10;
     column->gap = 10;
@@ -184,6 +186,8 @@ void SettingsView::createProfilePanel(platform::Group& column) {
     _dateOfBirthWarringLabel = panel->addElement(textLabel(12, NOTE_COLOR));
     _genderButton = panel->addElement(std::make_shared<platform::ButtonBar>());
     _genderButton->setPercentWidth(100);
+    // The unselected gender stands on the light chrome: dark, where the selected one is white on blue.
+    _genderButton->setStyle("unselectedLabelColor", 0x555555);
     onEvent(*_genderButton, platform::ViewEvents::CHANGE, [this] { save(); });
 }
 
@@ -278,7 +282,8 @@ void SettingsView::updateDisplayList(double width, double height) {
 }
 
 void SettingsView::layOutShareRow(double width) {
-    const double top = SHARE_ROW_TOP * _specialDPIFactor;
+    // Cards whose texts run longer than the layout planned for push the row down rather than lie under it.
+    const double top = std::max(SHARE_ROW_TOP * _specialDPIFactor, _cards->y() + _cards->layoutHeight() + VERSION_SPACING);
     const double twitterLeft = (width - _twitterBtn->preferredWidth()) / 2;
     _twitterBtn->moveTo(twitterLeft, top);
     _facebookBtn->moveTo(twitterLeft - SHARE_BUTTON_SPACING - _facebookBtn->preferredWidth(), top);

@@ -151,6 +151,8 @@ private:
 
     std::shared_ptr<platform::Scroller> _scroller;
     std::shared_ptr<platform::UIComponent> _content;
+    // The cards of settings, above the share row.
+    std::shared_ptr<platform::UIComponent> _cards;
     std::shared_ptr<platform::Label> _dateOfBirthLabel, _dateOfBirthWarringLabel;
     std::shared_ptr<platform::Button> _dateOfBirthButton;
     std::shared_ptr<platform::ButtonBar> _genderButton;
