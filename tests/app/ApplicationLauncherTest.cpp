@@ -5,6 +5,7 @@
 #include "ApplicationLauncher.hpp"
 #include "support/SettleDatabase.hpp"
 #include "ConsoleStartButton.hpp"
+#include "Finger.hpp"
 #include "TabTour.hpp"
 #include "UserJourney.hpp"
 
@@ -71,6 +72,7 @@
 #include "views/CheckUpView.hpp"
 #include "views/HelpView.hpp"
 #include "views/MeasureView.hpp"
+#include "views/history/DetailHistoryView.hpp"
 #include "views/history/HistoryView.hpp"
 #include "views/settings/SettingsView.hpp"
 
@@ -657,6 +659,48 @@ TEST_F(ApplicationLauncherTest, TheStyleSheetDeclaresEveryStyleTheScreensWear) {
     sheet.reset();
     ApplicationStyleSheet::apply();
     for (const auto& [styleName, wornBy] : worn) EXPECT_TRUE(sheet.declares(styleName)) << styleName << " worn by a " << wornBy;
+}
+
+TEST_F(ApplicationLauncherTest, TheBackKeyOnTheDetailPageClosesItsConfirmationFirstAndLeavesNoListenerBehind) {
+    startUntilTabsShown();
+    auto& user = UserModel::getInstance();
+    user.addPulseMeasure(HRTypeEnum::RESTING, 62);
+    user.addPulseMeasure(HRTypeEnum::RESTING, 70);
+    settle();
+    tabs().setSelectedIndex(Tabs::HISTORY);
+    settle();
+    const auto detail = [this] { return std::dynamic_pointer_cast<DetailHistoryView>(tabs().activeView()); };
+    const auto askToDelete = [&] {
+        const auto history = std::dynamic_pointer_cast<HistoryView>(tabs().activeView());
+        const auto row = history ? history->measureList()->rendererAt(0) : nullptr;
+        const auto deleteShown = [&] { return detail() && Finger::canTouch(*detail()->btnDelete(), *root); };
+        return row && Finger::tap(*row, *root) && runUntil(deleteShown, 5000) &&
+               Finger::tap(*detail()->btnDelete(), *root) && runUntil([this] { return alert.open().size() == 1; }, 5000);
+    };
+
+    ASSERT_TRUE(askToDelete());
+    lifeCycle.releaseBackKey();
+    settle();
+    EXPECT_TRUE(alert.open().empty());
+    ASSERT_TRUE(detail());
+    EXPECT_EQ(lifeCycle.exitRequests(), 0);
+
+    // Yes, then the back key while the database deletes: the page leaves once the measure is gone.
+    ASSERT_TRUE(Finger::tap(*detail()->btnDelete(), *root));
+    settle();
+    alert.close(DetailHistoryView::DELETE_CONFIRMATION_POPUP_UID, "1");
+    lifeCycle.releaseBackKey();
+    settle();
+    EXPECT_FALSE(detail());
+    EXPECT_EQ(user.userPulseMeasureList()->source().size(), 1u);
+
+    // The next deletion's notice reaches no page that has gone.
+    ASSERT_TRUE(askToDelete());
+    alert.close(DetailHistoryView::DELETE_CONFIRMATION_POPUP_UID, "1");
+    settle();
+    EXPECT_FALSE(detail());
+    EXPECT_TRUE(user.userPulseMeasureList()->source().empty());
+    EXPECT_EQ(lifeCycle.exitRequests(), 0);
 }
 
 }  // namespace

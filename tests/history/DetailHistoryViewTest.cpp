@@ -41,7 +41,9 @@ protected:
         return page;
     }
     bool pageOpen() const { return navigator->length() == 2; }
-    void sendBackKey() { ApplicationEventDispatcher::dispatchEvent(ApplicationEvent(ApplicationEvent::BACKBUTTON_KEY_UP)); }
+    void sendBackKey() {
+        ApplicationEventDispatcher::dispatchEvent(ApplicationEvent(ApplicationEvent::BACKBUTTON_KEY_UP));
+    }
     void answerConfirmation(const std::string& answer) {
         alert.close(DetailHistoryView::DELETE_CONFIRMATION_POPUP_UID, answer);
     }

@@ -1,6 +1,11 @@
 // Every screen destroyed while each of its waits is pending: the answers it waited for then come (the
 // database's, the bus's, the phone's services'), and none reaches it. A call into a destroyed screen
 // is caught by the sanitizers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
 #include "MeasureSetUp.hpp"
 #include "ScreensFixture.hpp"
 #include "events/ApplicationDataEvent.hpp"
@@ -30,11 +35,6 @@
 #include "views/MeasureView.hpp"
 #include "views/history/HistoryView.hpp"
 #include "views/settings/SettingsView.hpp"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace screens_tests {
 namespace {
@@ -80,9 +80,9 @@ protected:
     }
     void sendEveryAwaitedAnswer() {
         settle();
-        for (const auto* type : {&ApplicationDataEvent::PULSEMEASURE_DATA_SAVED, &ApplicationDataEvent::PULSEMEASURE_DATA_UPDATED,
-                                 &ApplicationDataEvent::PULSEMEASURE_DATA_DELETED,
-                                 &ApplicationDataEvent::USERSETTINGSANDPROFILE_UPDATED})
+        for (const auto* type :
+             {&ApplicationDataEvent::PULSEMEASURE_DATA_SAVED, &ApplicationDataEvent::PULSEMEASURE_DATA_UPDATED,
+              &ApplicationDataEvent::PULSEMEASURE_DATA_DELETED, &ApplicationDataEvent::USERSETTINGSANDPROFILE_UPDATED})
             ApplicationDataEvent::send(*type);
         ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::CLOSE));
         ApplicationEventDispatcher::dispatchEvent(ApplicationEvent(ApplicationEvent::BACKBUTTON_KEY_UP));
@@ -130,7 +130,8 @@ TEST_F(ScreenWaitsTest, NoWaitOutlivesItsScreen) {
              press(*static_cast<CheckUpView&>(view).saveButton());
          },
          [] { return Bus::hasEventListener(ApplicationDataEvent::PULSEMEASURE_DATA_SAVED); }},
-        {"the history's orientation", [] { return std::make_shared<HistoryView>(); }, [this](platform::View&) { settle(); },
+        {"the history's orientation", [] { return std::make_shared<HistoryView>(); },
+         [this](platform::View&) { settle(); },
          [this] { return orientation.hasEventListener(platform::OrientationChangeEvent::ORIENTATION_CHANGE); }},
         {"the settings' save", settingsScreen,
          [this](platform::View& view) {
