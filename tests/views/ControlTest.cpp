@@ -109,6 +109,18 @@ TEST_F(Controls, AButtonBarSelectsTheTappedButtonAndSendsChangeOnlyForTheUser) {
     EXPECT_EQ(changes, 1);
 }
 
+// Labels of fractional widths: a bar at its own measured width rounds each button's edges to whole
+// pixels, and none of the buttons may end up narrower than its label.
+TEST_F(Controls, AButtonBarAtItsMeasuredWidthShowsEveryLabelWhole) {
+    auto bar = std::make_shared<ButtonBar>();
+    bar->setItems({{"14 months", {}}, {"10 months", {}}, {"12 months", {}}});
+    place(bar);
+    for (size_t index = 0; index < bar->buttonCount(); ++index) {
+        const auto label = bar->buttonAt(index)->labelDisplay();
+        EXPECT_FALSE(label->isTruncated()) << label->text() << " shows as " << label->displayedText();
+    }
+}
+
 TEST_F(Controls, AToggleSwitchToggledByATapSlidesAndSendsChange) {
     auto toggle = std::make_shared<ToggleSwitch>();
     place(toggle, 20, 20);

@@ -16,8 +16,6 @@
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/QtTestApplication.hpp"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 namespace screens_tests {
@@ -46,6 +44,7 @@ protected:
         return view;
     }
 
+    // Text measured with the fonts it is painted in, as in the application's window.
     platform::QtRasterizer rasterizer;
     platform::VirtualDisplayOrientation orientation;
 };
@@ -53,8 +52,6 @@ protected:
 TEST_P(HistoryLandscapeRender, TheTitleAndEveryPeriodAreWhole) {
     const auto view = openSideways();
     ASSERT_EQ(view->currentState(), HistoryView::LANDSCAPE_GRAPH);
-    const QImage picture = platform::QtRasterizer::renderImage(*root, LANDSCAPE_WIDTH, LANDSCAPE_HEIGHT, 0x222222);
-    picture.save(("history-landscape-" + GetParam() + ".png").c_str());
     const auto& bar = *view->navigator()->actionBar();
     const auto title = bar.skin()->partAs<platform::Label>("titleDisplay");
     ASSERT_TRUE(title);
