@@ -107,8 +107,20 @@ TEST(QtNativeAlert, EscapeClosesTheAlertWithoutReachingTheApplicationAsTheBackKe
     EXPECT_THAT(answers, ::testing::ElementsAre("0"));
     EXPECT_EQ(backKeys, 0);
 
-    // On the application's own window Escape stays the back key.
+    // The release of the key that closed an alert lands on the window below once the alert is gone.
     QWindow stageWindow;
+    alert.show(19865, "", "Delete ?", "No", {"Yes"});
+    box = openBox();
+    ASSERT_NE(box, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(box->windowHandle(), &press);
+    QCoreApplication::sendEvent(&stageWindow, &release);
+    runtime.runUntilIdle();
+    EXPECT_THAT(answers, ::testing::ElementsAre("0", "0"));
+    EXPECT_EQ(backKeys, 0);
+
+    // On the application's own window Escape stays the back key.
     pressAndRelease(stageWindow, Qt::Key_Escape);
     runtime.runUntilIdle();
     EXPECT_EQ(backKeys, 1);

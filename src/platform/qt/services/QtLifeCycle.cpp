@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -35,10 +36,17 @@ protected:
         if (isKey) {
             const auto* key = static_cast<QKeyEvent*>(event);
             // The key that closes a dialog is the dialog's: it never reaches the stage as the back key.
-            if ((key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) && !belongsToAWidget(watched)) {
+            if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
+                if (belongsToAWidget(watched)) {
+                    // The dialog closes on the press; its release then lands on the stage's window.
+                    _pressedOnTheStage = false;
+                    return QObject::eventFilter(watched, event);
+                }
                 // The whole key belongs to the application: the platform's own back handling never runs.
-                if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat() && watched->isWindowType())
-                    _onBackKeyUp();
+                if (watched->isWindowType() && !key->isAutoRepeat()) {
+                    if (event->type() == QEvent::KeyPress) _pressedOnTheStage = true;
+                    else if (std::exchange(_pressedOnTheStage, false)) _onBackKeyUp();
+                }
                 return true;
             }
         }
@@ -47,6 +55,8 @@ protected:
 
 private:
     std::function<void()> _onBackKeyUp;
+    // A back key is pressed and released on the stage's window.
+    bool _pressedOnTheStage = false;
 };
 
 }  // namespace
