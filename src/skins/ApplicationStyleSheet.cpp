@@ -17,8 +17,10 @@
 #include "skins/AppSkin.hpp"
 
 namespace {
-constexpr std::array<uint32_t, 6> HISTORY_RESTING_COLORS = {0x33B5E5, 0x99CC00, 0x669900, 0xFFBB33, 0xFF4444, 0xCC0000};
-constexpr std::array<uint32_t, 5> HISTORY_TRAINING_COLORS = {0x6DCAEC, 0x33B5E5, 0x99CC00, 0xFFBB33, 0xFF4444};
+// The gauge's band colours, darkened where they would not read on the row's light card (a contrast
+// of 3:1 at least, for the large bold value): blue, green and yellow are too light there as they are.
+constexpr std::array<uint32_t, 6> HISTORY_RESTING_COLORS = {0x288EB4, 0x6C9000, 0x619200, 0xAA7D22, 0xF44141, 0xCC0000};
+constexpr std::array<uint32_t, 5> HISTORY_TRAINING_COLORS = {0x4C8DA5, 0x288EB4, 0x6C9000, 0xAA7D22, 0xF44141};
 
 template <class SkinType>
 platform::StyleSheet::SkinFactory skin() {

@@ -26,7 +26,7 @@ public:
     // The link button of a content page, in the accent colour.
     static inline const std::string HISTORY_BUTTON = "historyButton";
     // The value of a history row, by resting category (best first) and by training zone (lightest
-    // first), each in the colour of its band on the check-up gauge.
+    // first), each in the colour of its band on the check-up gauge, darkened where needed to read on the row.
     static inline const std::array<std::string, 6> HISTORY_RESTING_VALUES = {
         "historyValueExcellentLabel", "historyValueVeryGoodLabel", "historyValueGoodLabel",
         "historyValueAverageLabel",   "historyValuePoorLabel",     "historyValueVeryPoorLabel"};

@@ -76,7 +76,7 @@ TEST_F(HistoryListItemRendererTest, ReusedRowChangesIconLabelAndStyleTogether) {
     EXPECT_EQ(row->feedBackLabel()->text(), "Very good HR");
     EXPECT_EQ(row->HRValue()->styleName(), "historyValueVeryGoodLabel");
     // The colour of the value follows its style name.
-    EXPECT_EQ(row->HRValue()->getStyleColor("color"), 0x99CC00u);
+    EXPECT_EQ(row->HRValue()->getStyleColor("color"), 0x6C9000u);
 }
 
 TEST_F(HistoryListItemRendererTest, SameRecordIsRenderedAgainWithItsNewCommentAndTheCurrentProfile) {

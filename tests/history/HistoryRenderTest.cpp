@@ -68,8 +68,8 @@ TEST_F(HistoryRenderTest, RowsOnTheirBackgroundAndTheDetailGaugeInTheRestingColo
     EXPECT_TRUE(near(detail, 285, 70, 0xCC0000));
 }
 
-// Rows and the detail page in each language: every category and zone label and the comment's prompt
-// are shown whole and readable.
+// Rows and the detail page in each language: every category and zone label, its value and the
+// comment's prompt are shown whole and readable.
 class HistoryTextsRender : public HistoryFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     HistoryTextsRender() : HistoryFixture(GetParam()) {
@@ -110,6 +110,8 @@ TEST_P(HistoryTextsRender, EveryCategoryAndZoneLabelFitsItsRow) {
         labels.insert(label.text());
         EXPECT_TRUE(screens_tests::shownWhole(label));
         EXPECT_GE(testing_support::inkContrast(picture, boxOf(label)), 4.5) << label.text();
+        // The value wears the colour of its category or zone, and still reads on the row's card.
+        EXPECT_GE(testing_support::inkContrast(picture, boxOf(*row->HRValue())), 3.0) << label.text();
     }
     EXPECT_EQ(labels.size(), measures.size());  // each its own label
     root->removeChild(*row);
