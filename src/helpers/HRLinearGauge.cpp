@@ -21,6 +21,8 @@ HRLinearGauge::HRLinearGauge(const std::shared_ptr<platform::DisplayObjectContai
     _gaugeAxisTextFormat.size = 14;
     _gaugeAxisTextFormat.color = 0xFFFFFF;
     _gaugeAxisTextFormat.bold = true;
+    // White stays readable on the yellow and light bands within a dark ring.
+    _gaugeAxisTextFormat.halo = 0x8C000000;
     if (type == NEUTRAL) {
         _minValue = 0;
         _maxValue = 100;

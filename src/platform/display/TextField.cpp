@@ -173,10 +173,22 @@ void TextField::drawContent(Canvas& canvas, const Matrix& world, const ColorTran
         double x = GUTTER;
         if (align == TextFormat::RIGHT) x = _width - GUTTER - line.width;
         if (align == TextFormat::CENTER) x = (_width - line.width) / 2;
-        if (!line.text.empty()) canvas.drawText(line.text, font, rgb, alpha, x, baseline);
+        if (!line.text.empty()) {
+            if (_format.halo) drawHalo(canvas, line.text, font, color, x, baseline);
+            canvas.drawText(line.text, font, rgb, alpha, x, baseline);
+        }
         baseline += step;
     }
     canvas.popClip();
+}
+
+void TextField::drawHalo(Canvas& canvas, const std::string& line, const Font& font, const ColorTransform& color,
+                         double x, double baseline) const {
+    const uint32_t rgb = color.applyToRgb(*_format.halo & 0xFFFFFF);
+    const double alpha = color.applyToAlpha(((*_format.halo >> 24) & 0xFF) / 255.0);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0) canvas.drawText(line, font, rgb, alpha, x + dx, baseline + dy);
 }
 
 void TextField::collectContentMaskArea(const Matrix& toSpace, std::vector<std::pair<Matrix, Path>>& area) const {

@@ -69,6 +69,8 @@ protected:
 private:
     void changed();
     void layout() const;
+    void drawHalo(Canvas& canvas, const std::string& line, const Font& font, const ColorTransform& color, double x,
+                  double baseline) const;
     double lineHeight() const;
 
     std::string _text;

@@ -11,6 +11,7 @@ TextFormat TextFormat::mergedWith(const TextFormat& other) const {
     if (other.italic) merged.italic = other.italic;
     if (other.underline) merged.underline = other.underline;
     if (other.align) merged.align = other.align;
+    if (other.halo) merged.halo = other.halo;
     return merged;
 }
 

@@ -25,6 +25,9 @@ struct TextFormat {
     std::optional<bool> italic;
     std::optional<bool> underline;
     std::optional<std::string> align;
+    // A one-pixel ring of this colour (0xAARRGGBB, the alpha in the top byte) drawn around every
+    // glyph, so that a light text reads on a light ground too; none by default.
+    std::optional<uint32_t> halo;
 
     // The fields set in `other` replace those here.
     TextFormat mergedWith(const TextFormat& other) const;

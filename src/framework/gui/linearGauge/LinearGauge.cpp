@@ -109,23 +109,63 @@ void LinearGauge::clearGauge() {
 }
 
 void LinearGauge::drawAxisWithList() {
+    std::vector<TextField*> labels;
     for (int value : *_tickValueList) {
         auto label = makeLabel(std::to_string(value));
         label->setSelectable(false);
         placeLabel(*label, value, false);
-        addChild(label);
+        labels.push_back(addChild(label).get());
     }
+    separateLabels(std::move(labels));
 }
 
 void LinearGauge::drawAxisWithGap() {
     // A gap of no size, or none at all, would never reach the maximum.
     if (!(_tickGapValue > 0) || !std::isfinite(_tickGapValue)) return;
     const double count = std::trunc(static_cast<double>(_valueRange) / _tickGapValue);
+    std::vector<TextField*> labels;
     for (double k = 0; k < count; ++k) {
         const double value = _minValue + k * _tickGapValue;
         auto label = makeLabel(NumberText::of(value));
         placeLabel(*label, value, true);
-        addChild(label);
+        labels.push_back(addChild(label).get());
+    }
+    separateLabels(std::move(labels));
+}
+
+void LinearGauge::separateLabels(std::vector<TextField*> labels) const {
+    // Bounds a few beats apart would otherwise print as one number ("7074").
+    const double gap = 6 * specialFactor();
+    std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    struct Run {
+        size_t first, count;
+        double width, anchors;  // the labels' widths with the gaps between them; the sum of their centres
+        double left() const { return anchors / static_cast<double>(count) - width / 2; }
+    };
+    std::vector<Run> runs;
+    // A label alone stays centred on its value; a run is centred on its values' middle, inside the gauge.
+    const auto leftOf = [&](const Run& run) {
+        if (run.count == 1) return labels[run.first]->x();
+        return std::clamp(run.left(), 0.0, std::max(0.0, _containerWidth - run.width));
+    };
+    for (size_t index = 0; index < labels.size(); ++index) {
+        const TextField& label = *labels[index];
+        runs.push_back({index, 1, label.width(), label.x() + label.width() / 2});
+        while (runs.size() > 1) {
+            const Run& before = runs[runs.size() - 2];
+            const Run& last = runs.back();
+            if (leftOf(before) + before.width + gap <= leftOf(last)) break;
+            runs[runs.size() - 2] = {before.first, before.count + last.count, before.width + gap + last.width,
+                                     before.anchors + last.anchors};
+            runs.pop_back();
+        }
+    }
+    for (const Run& run : runs) {
+        double left = leftOf(run);
+        for (size_t index = run.first; index < run.first + run.count; ++index) {
+            labels[index]->setX(left);
+            left += labels[index]->width() + gap;
+        }
     }
 }
 

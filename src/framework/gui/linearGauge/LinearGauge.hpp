@@ -23,7 +23,9 @@ class TextField;
 // they are when it is made; later resizes are not followed. Paddings, the pointer's overhang and
 // width and the labels' text size are design sizes, multiplied by the special factor. Expected order:
 // bands, one axis, paddings and factor, draw, then setValue. Children, bottom up: the band layer, the
-// pointer layer, then the labels, so that labels stay visible over the pointer.
+// pointer layer, then the labels, so that labels stay visible over the pointer. Labels of values too
+// close together to stand centred on them apart are spread about their middle until they no longer
+// touch, inside the gauge's width.
 //
 // The vertical orientation is named but draws nothing, and neither does a scale of no width.
 class LinearGauge : public ResponsiveSprite {
@@ -75,6 +77,7 @@ private:
     std::shared_ptr<platform::TextField> makeLabel(const std::string& text) const;
     // OVER puts the label's text, or with wholeBox its whole box, just above the bar.
     void placeLabel(platform::TextField& label, double value, bool wholeBox) const;
+    void separateLabels(std::vector<platform::TextField*> labels) const;
 
     double _paddingLeft = 10, _paddingRight = 10, _paddingTop = 10, _paddingBottom = 10;
     double _containerWidth, _containerHeight;
