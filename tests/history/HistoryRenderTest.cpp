@@ -134,7 +134,7 @@ TEST_P(HistoryTextsRender, TheCommentPromptFitsTheDetailPage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, HistoryTextsRender,
                          ::testing::ValuesIn(screens_tests::ScreensFixture::LANGUAGES),
-                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
+                         screens_tests::ScreensFixture::languageName);
 
 }  // namespace
 }  // namespace history_tests

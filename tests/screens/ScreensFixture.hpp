@@ -19,6 +19,10 @@ public:
     // The system languages of the ten translations, as the system names them.
     static inline const std::vector<std::string> LANGUAGES = {"zh-CN", "de", "en", "es", "fr",
                                                               "it", "ja", "ko", "pt", "ru"};
+    // A test's name for one of them: its letters alone ("zh-CN" is "zh").
+    static std::string languageName(const ::testing::TestParamInfo<std::string>& info) {
+        return info.param.substr(0, info.param.find('-'));
+    }
 
     explicit ScreensFixture(const std::string& language = "en");
     ~ScreensFixture();

@@ -26,54 +26,14 @@ namespace {
 
 using testing_support::pixelIs;
 
-TEST(SettingsRender, TheSelectedGenderTheStoreIconAndTheChooserOverTheDimmedContent) {
-    testing_support::ensureQtApplication();
-    // Text measured with the fonts it is painted in, as in the application's window.
-    platform::QtRasterizer rasterizer;
-    ScreensFixture app;
-    ApplicationStyleSheet::apply();
-    auto root = platform::DisplayRoot::of(app.runtime.stage());
-    auto navigator = std::make_shared<platform::ViewNavigator>();
-    navigator->setFirstView([] { return std::make_shared<SettingsView>("https://store.example.com/developer?id=Quarlix"); });
-    navigator->setWidth(320);
-    navigator->setHeight(480);
-    root->addChild(navigator);
-    navigator->initialize();
-    platform::UIComponent::validateNow();
-    const auto paint = [&] { return platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222); };
-    auto view = std::dynamic_pointer_cast<SettingsView>(navigator->activeView());
-    ASSERT_TRUE(view);
-
-    const QImage settings = paint();
-    const auto male = view->genderButton()->localToGlobal({20, 10});
-    EXPECT_TRUE(pixelIs(settings, int(male.x), int(male.y), 0x33B5E5));
-    // The store icon's white outline, inside the action bar's button.
-    // The left side of the bag, 0.15 of the icon's width in.
-    const auto bagSide = view->appButton()->iconDisplay()->localToGlobal({4.2, 18});
-    EXPECT_TRUE(pixelIs(settings, int(bagSide.x), int(bagSide.y), 0xFFFFFF, 60));
-
-    const auto tapAt = view->dateOfBirthButton()->localToGlobal({10, 10});
-    root->pointerDown(tapAt.x, tapAt.y);
-    root->pointerUp(tapAt.x, tapAt.y);
-    app.runtime.advance(SettingsView::CHOOSER_SLIDE_MS + 50);
-    platform::UIComponent::validateNow();
-    const QImage chooser = paint();
-    EXPECT_TRUE(pixelIs(chooser, 5, 475, DateChooserPanel::BACKGROUND_COLOR, 8));
-    // The male button under the overlay: darker than it was.
-    const uint32_t dimmed = chooser.pixel(int(male.x), int(male.y)) & 0xFFFFFF;
-    EXPECT_LT(dimmed & 0xFF, 0xE5u - 0x40);
-    root->removeChild(*navigator);
-    platform::StyleSheet::application().reset();
-}
-
-// The settings screen in each language, scrolled to its end: the share buttons show their pictures
-// below the last card, and the unselected gender reads on its button.
-class SettingsTextsRender : public ::testing::TestWithParam<std::string> {
-protected:
-    SettingsTextsRender() : app(GetParam()) {
+// The settings screen alone on a 320 x 480 display, in a language, with its text measured in the fonts
+// it is painted in, as in the application's window.
+class SettingsScreen {
+public:
+    SettingsScreen(const std::string& language, std::string storeUrl) : app(language) {
         testing_support::ensureQtApplication();
         ApplicationStyleSheet::apply();
-        navigator->setFirstView([] { return std::make_shared<SettingsView>(""); });
+        navigator->setFirstView([storeUrl] { return std::make_shared<SettingsView>(storeUrl); });
         navigator->setWidth(320);
         navigator->setHeight(480);
         root->addChild(navigator);
@@ -82,10 +42,11 @@ protected:
         app.settle();
         platform::UIComponent::validateNow();
     }
-    ~SettingsTextsRender() override {
+    ~SettingsScreen() {
         root->removeChild(*navigator);
         platform::StyleSheet::application().reset();
     }
+    std::shared_ptr<SettingsView> view() const { return std::dynamic_pointer_cast<SettingsView>(navigator->activeView()); }
     QImage paint() const { return platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222); }
 
     platform::QtRasterizer rasterizer;
@@ -94,10 +55,42 @@ protected:
     std::shared_ptr<platform::ViewNavigator> navigator = std::make_shared<platform::ViewNavigator>();
 };
 
+TEST(SettingsRender, TheSelectedGenderTheStoreIconAndTheChooserOverTheDimmedContent) {
+    SettingsScreen screen("en", "https://store.example.com/developer?id=Quarlix");
+    auto view = screen.view();
+    ASSERT_TRUE(view);
+
+    const QImage settings = screen.paint();
+    const auto male = view->genderButton()->localToGlobal({20, 10});
+    EXPECT_TRUE(pixelIs(settings, int(male.x), int(male.y), 0x33B5E5));
+    // The store icon's white outline, inside the action bar's button.
+    // The left side of the bag, 0.15 of the icon's width in.
+    const auto bagSide = view->appButton()->iconDisplay()->localToGlobal({4.2, 18});
+    EXPECT_TRUE(pixelIs(settings, int(bagSide.x), int(bagSide.y), 0xFFFFFF, 60));
+
+    const auto tapAt = view->dateOfBirthButton()->localToGlobal({10, 10});
+    screen.root->pointerDown(tapAt.x, tapAt.y);
+    screen.root->pointerUp(tapAt.x, tapAt.y);
+    screen.app.runtime.advance(SettingsView::CHOOSER_SLIDE_MS + 50);
+    platform::UIComponent::validateNow();
+    const QImage chooser = screen.paint();
+    EXPECT_TRUE(pixelIs(chooser, 5, 475, DateChooserPanel::BACKGROUND_COLOR, 8));
+    // The male button under the overlay: darker than it was.
+    const uint32_t dimmed = chooser.pixel(int(male.x), int(male.y)) & 0xFFFFFF;
+    EXPECT_LT(dimmed & 0xFF, 0xE5u - 0x40);
+}
+
+// The settings screen in each language, scrolled to its end: the share buttons show their pictures
+// below the last card, and the unselected gender reads on its button.
+class SettingsTextsRender : public ::testing::TestWithParam<std::string> {
+protected:
+    SettingsScreen screen{GetParam(), ""};
+};
+
 TEST_P(SettingsTextsRender, TheUnselectedGenderReadsOnItsButton) {
-    auto view = std::dynamic_pointer_cast<SettingsView>(navigator->activeView());
+    auto view = screen.view();
     ASSERT_EQ(view->genderButton()->selectedIndex(), 0);
-    const QImage picture = paint();
+    const QImage picture = screen.paint();
     // The selected one is white on the accent colour, as everywhere in the application.
     const struct {
         size_t index;
@@ -114,11 +107,11 @@ TEST_P(SettingsTextsRender, TheUnselectedGenderReadsOnItsButton) {
 }
 
 TEST_P(SettingsTextsRender, TheShareButtonsShowTheirPicturesBelowTheLastCard) {
-    auto view = std::dynamic_pointer_cast<SettingsView>(navigator->activeView());
+    auto view = screen.view();
     auto& scroller = *view->scroller();
     scroller.setVerticalScrollPosition(scroller.maxVerticalScrollPosition());
     platform::UIComponent::validateNow();
-    const QImage picture = paint();
+    const QImage picture = screen.paint();
     const auto& twitter = *view->twitterBtn();
     // The Twitter picture: its blue square around the white bird, 36 wide.
     EXPECT_DOUBLE_EQ(twitter.layoutWidth(), 36);
@@ -134,7 +127,7 @@ TEST_P(SettingsTextsRender, TheShareButtonsShowTheirPicturesBelowTheLastCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, SettingsTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
-                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
+                         ScreensFixture::languageName);
 
 }  // namespace
 }  // namespace screens_tests

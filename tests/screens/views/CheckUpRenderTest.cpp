@@ -175,7 +175,7 @@ TEST_P(CheckUpTextsRender, TheValueAndTheQuestionAreReadableAndWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
-                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
+                         ScreensFixture::languageName);
 
 }  // namespace
 }  // namespace screens_tests

@@ -66,7 +66,7 @@ TEST_P(HistoryLandscapeRender, TheTitleAndEveryPeriodAreWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, HistoryLandscapeRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
-                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
+                         ScreensFixture::languageName);
 
 }  // namespace
 }  // namespace screens_tests

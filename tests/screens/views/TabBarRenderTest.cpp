@@ -43,7 +43,7 @@ TEST_P(TabBarRender, EveryTabShowsItsWholeLabel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TabBarRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
-                         [](const auto& info) { return std::string(info.param == "zh-CN" ? "zh" : info.param); });
+                         ScreensFixture::languageName);
 
 }  // namespace
 }  // namespace screens_tests
