@@ -71,6 +71,24 @@ TEST_F(Controls, AButtonMeasuresFromItsLabelAndPaddingsAndShortensALongLabel) {
     EXPECT_EQ(label.displayedText(), "A label far too long for a narrow button");
 }
 
+// A control given its style name once it is on screen wears the skin of that style; a skin set from
+// code stays whatever the style name.
+TEST_F(Controls, AControlStyledAfterItWasAddedWearsTheSkinOfItsStyle) {
+    class PictureSkin : public Skin {};
+    StyleSheet::application().setSkin("pictureButton", [] { return std::make_shared<PictureSkin>(); });
+    auto styled = place(std::make_shared<Button>());
+    ASSERT_FALSE(std::dynamic_pointer_cast<PictureSkin>(styled->skin()));
+    styled->setStyleName("pictureButton");
+    EXPECT_TRUE(std::dynamic_pointer_cast<PictureSkin>(styled->skin()));
+    EXPECT_TRUE(styled->isChild(styled->skin().get()));
+
+    auto own = std::make_shared<Skin>();
+    auto fixed = place(std::make_shared<Button>());
+    fixed->setSkin(own);
+    fixed->setStyleName("pictureButton");
+    EXPECT_EQ(fixed->skin(), own);
+}
+
 TEST_F(Controls, AToggleButtonTogglesOnTheUsersClickOnly) {
     auto toggle = std::make_shared<ToggleButton>();
     place(toggle);
