@@ -12,6 +12,10 @@ void LinkOpener::open(const std::string& url) {
         return;
     }
     if (platform::UrlOpener::hasCurrent() && platform::UrlOpener::current().openURL(url)) return;
+    tellNotOpened(url);
+}
+
+void LinkOpener::tellNotOpened(const std::string& url) {
     const auto texts = AppConfig::appTranslationsXml().child("applicationUI");
     platform::NativeAlert::current().show(ALERT_ID, texts.child("linkErrorTitle").text(),
                                           texts.child("linkErrorMessage").text() + "\n" + url,

@@ -11,6 +11,8 @@ public:
 
     static constexpr int ALERT_ID = 2;
 
-    // Needs the configuration set up, for the alert's texts.
+    // Both need the configuration set up, for the alert's texts.
     static void open(const std::string& url);
+    // The alert that tells the address could not be opened, for a link that another part opens.
+    static void tellNotOpened(const std::string& url);
 };

@@ -1,5 +1,6 @@
 #include "helpers/RatePrompt.hpp"
 
+#include "helpers/LinkOpener.hpp"
 #include "models/persitent/SettingsModel.hpp"
 #include "platform/services/RateDialog.hpp"
 
@@ -16,6 +17,7 @@ RatePrompt::~RatePrompt() {
     dialog.removeEventListener(platform::RateDialog::LATER, this, &RatePrompt::onSelectLater);
     dialog.removeEventListener(platform::RateDialog::DISMISSED, this, &RatePrompt::onSelectLater);
     dialog.removeEventListener(platform::RateDialog::DECLINE, this, &RatePrompt::onDecline);
+    dialog.removeEventListener(platform::RateDialog::STORE_NOT_OPENED, this, &RatePrompt::onStoreNotOpened);
 }
 
 bool RatePrompt::userHasAnswered() const {
@@ -56,6 +58,7 @@ void RatePrompt::showRateBox() {
     dialog.addEventListener(platform::RateDialog::LATER, this, &RatePrompt::onSelectLater);
     dialog.addEventListener(platform::RateDialog::DISMISSED, this, &RatePrompt::onSelectLater);
     dialog.addEventListener(platform::RateDialog::DECLINE, this, &RatePrompt::onDecline);
+    dialog.addEventListener(platform::RateDialog::STORE_NOT_OPENED, this, &RatePrompt::onStoreNotOpened);
 }
 
 void RatePrompt::onSelectLater(const platform::Event&) { SettingsModel::getInstance().updateUserAlreadyRate(false); }
@@ -64,4 +67,10 @@ void RatePrompt::onDecline(const platform::Event&) {
     auto& model = SettingsModel::getInstance();
     model.updateUserAlreadyRate(false);
     model.updateUserDeclineRate(true);
+}
+
+// The user did not get to rate: asked again later, as after "Remind me later".
+void RatePrompt::onStoreNotOpened(const platform::Event& event) {
+    onSelectLater(event);
+    LinkOpener::tellNotOpened(platform::RateDialog::current().storePageUrl());
 }

@@ -11,8 +11,10 @@
 
 #include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
+#include "platform/qt/services/QtRateDialog.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/NativeAlertEvent.hpp"
+#include "platform/services/RecordingUrlOpener.hpp"
 
 namespace {
 
@@ -146,6 +148,28 @@ TEST(QtNativeAlert, PaintsTheOpenAlertsOverAPictureOfTheScreen) {
     for (int x = picture.width() / 2 - 40; x < picture.width() / 2 + 40; ++x, ++looked)
         undimmed += QColor(picture.pixel(x, picture.height() / 2)) == background;
     EXPECT_GT(undimmed, looked / 2);
+}
+
+// Rate takes the user to the store page; where no browser opens it, the dialog says so.
+TEST(QtRateDialog, RateOpensTheStorePageOrTellsThatNoneCould) {
+    WidgetsApplication widgets;
+    platform::VirtualRuntime runtime;
+    platform::RecordingUrlOpener browser;
+    platform::QtRateDialog dialog;
+    dialog.setStoreId("com.quarlix.tembrel");
+    int notOpened = 0;
+    dialog.addEventListener(platform::RateDialog::STORE_NOT_OPENED,
+                            [&notOpened](const platform::Event&) { ++notOpened; });
+    for (const bool missing : {false, true}) {
+        browser.missing = missing;
+        dialog.show({"Rate this application", "Please rate it.", "Rate", "No, thanks", "Remind me later"});
+        auto* box = openBox();
+        ASSERT_NE(box, nullptr);
+        buttonLabelled(*box, "Rate")->click();
+        runtime.runUntilIdle();
+    }
+    EXPECT_EQ(browser.opened(), std::vector<std::string>{dialog.storePageUrl()});
+    EXPECT_EQ(notOpened, 1);
 }
 
 }  // namespace

@@ -37,10 +37,11 @@ TEST(QtRateDialog, WithoutTheWidgetsApplicationCountsAsDismissed) {
 }
 
 TEST(QtRateDialog, NamesTheStorePageByTheEncodedIdentifier) {
-    EXPECT_EQ(platform::QtRateDialog::storePageUrl("com.quarlix.tembrel"),
-              "https://play.google.com/store/apps/details?id=com.quarlix.tembrel");
-    EXPECT_EQ(platform::QtRateDialog::storePageUrl("a&b=c d"),
-              "https://play.google.com/store/apps/details?id=a%26b%3Dc%20d");
+    platform::QtRateDialog dialog;
+    dialog.setStoreId("com.quarlix.tembrel");
+    EXPECT_EQ(dialog.storePageUrl(), "https://play.google.com/store/apps/details?id=com.quarlix.tembrel");
+    dialog.setStoreId("a&b=c d\xC3\xA9");
+    EXPECT_EQ(dialog.storePageUrl(), "https://play.google.com/store/apps/details?id=a%26b%3Dc%20d%C3%A9");
 }
 
 TEST(QtLifeCycle, ExitStopsTheRuntimesLoop) {

@@ -14,8 +14,15 @@ public:
 
     const std::vector<Texts>& shown() const { return _shown; }
     void answer(const std::string& outcome) { dispatchEvent(Event(outcome)); }
+    // The choice to rate: the store page is opened, or, as without a browser, told as not opened.
+    void rate(bool storePageOpens = true) {
+        if (storePageOpens) {
+            _ratedStoreIds.push_back(storeId());
+            return;
+        }
+        dispatchEvent(Event(STORE_NOT_OPENED));
+    }
     // The store pages the user was taken to, by store identifier.
-    void rate() { _ratedStoreIds.push_back(storeId()); }
     const std::vector<std::string>& ratedStoreIds() const { return _ratedStoreIds; }
 
 private:

@@ -5,6 +5,8 @@
 #include "ScreensFixture.hpp"
 #include "framework/appconfig/AppConfig.hpp"
 #include "models/persitent/SettingsModel.hpp"
+#include "helpers/LinkOpener.hpp"
+#include "platform/services/RecordingNativeAlert.hpp"
 #include "platform/services/RecordingRateDialog.hpp"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@ protected:
     const SettingsVO& settings() const { return *SettingsModel::getInstance().settingsVO(); }
 
     ScreensFixture app;
+    platform::RecordingNativeAlert alert;
     platform::RecordingRateDialog dialog;
     RatePrompt prompt{AppConfig::appTranslationsXml().child("rateBox")};
 
@@ -50,6 +53,20 @@ TEST_F(RatePromptTest, FiveValidMeasuresShowTheDialogWithItsTexts) {
     EXPECT_EQ(settings().failAttemptBeforeRate, 0);
     EXPECT_TRUE(settings().userAlreadyRate);
     EXPECT_TRUE(play("VVVVVVVVVV").empty());  // rated: never asked again
+}
+
+// Without a browser the user never reached the store: they are told, and asked again later.
+TEST_F(RatePromptTest, AStorePageThatNoBrowserOpensIsToldAndAskedAgain) {
+    dialog.setStoreId("com.quarlix.tembrel");
+    EXPECT_EQ(play("VVVVV"), std::vector<int>{5});
+    dialog.rate(false);
+    app.settle();
+    ASSERT_EQ(alert.shown().size(), 1u);
+    EXPECT_EQ(alert.shown()[0].id, LinkOpener::ALERT_ID);
+    EXPECT_NE(alert.shown()[0].message.find("https://play.google.com/store/apps/details?id=com.quarlix.tembrel"),
+              std::string::npos);
+    EXPECT_FALSE(settings().userAlreadyRate);
+    EXPECT_EQ(play("VVVVV"), std::vector<int>{10});
 }
 
 TEST_F(RatePromptTest, TwoFailuresWipeTheSuccessesCounted) {

@@ -7,18 +7,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 namespace platform {
 
 QtRateDialog::QtRateDialog() = default;
 
 QtRateDialog::~QtRateDialog() { *_alive = false; }
-
-std::string QtRateDialog::storePageUrl(const std::string& storeId) {
-    return "https://play.google.com/store/apps/details?id=" +
-           QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(storeId))).toStdString();
-}
 
 void QtRateDialog::show(const Texts& texts) {
     const auto sendLater = [this, alive = _alive](std::string outcome) {
@@ -40,7 +34,8 @@ void QtRateDialog::show(const Texts& texts) {
     QObject::connect(box, &QMessageBox::finished, box, [this, box, rate, decline, later, sendLater](int) {
         const auto* clicked = box->clickedButton();
         if (clicked == rate) {
-            if (UrlOpener::hasCurrent()) UrlOpener::current().openURL(storePageUrl(storeId()));
+            const bool opened = UrlOpener::hasCurrent() && UrlOpener::current().openURL(storePageUrl());
+            if (!opened) sendLater(STORE_NOT_OPENED);
         } else if (clicked == decline) {
             sendLater(DECLINE);
         } else {

@@ -5,16 +5,14 @@
 namespace platform {
 
 // The rate dialog as a message box with the rate, decline and later buttons; rating opens the
-// application's store page in the browser. Without the widgets application it counts as dismissed.
+// application's store page in the browser, or tells that none could. Without the widgets application
+// it counts as dismissed.
 class QtRateDialog final : public RateDialog {
 public:
     QtRateDialog();
     ~QtRateDialog() override;
 
     void show(const Texts& texts) override;
-
-    // The store page of an application identifier.
-    static std::string storePageUrl(const std::string& storeId);
 
 private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
