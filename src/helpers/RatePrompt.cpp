@@ -11,15 +11,6 @@ constexpr int FAILURES_THAT_RESET = 2;
 
 RatePrompt::RatePrompt(platform::XmlElement rateBoxTranslation) : _rateBoxTranslation(rateBoxTranslation) {}
 
-RatePrompt::~RatePrompt() {
-    if (!_listening || !platform::RateDialog::hasCurrent()) return;
-    auto& dialog = platform::RateDialog::current();
-    dialog.removeEventListener(platform::RateDialog::LATER, this, &RatePrompt::onSelectLater);
-    dialog.removeEventListener(platform::RateDialog::DISMISSED, this, &RatePrompt::onSelectLater);
-    dialog.removeEventListener(platform::RateDialog::DECLINE, this, &RatePrompt::onDecline);
-    dialog.removeEventListener(platform::RateDialog::STORE_NOT_OPENED, this, &RatePrompt::onStoreNotOpened);
-}
-
 bool RatePrompt::userHasAnswered() const {
     const auto& settings = SettingsModel::getInstance().settingsVO();
     return !settings || settings->userDeclineRate || settings->userAlreadyRate;
@@ -53,8 +44,7 @@ void RatePrompt::showRateBox() {
                  _rateBoxTranslation.child("rateLabel").text(), _rateBoxTranslation.child("declineLabel").text(),
                  _rateBoxTranslation.child("laterLabel").text()});
     SettingsModel::getInstance().updateUserAlreadyRate(true);
-    if (_listening) return;
-    _listening = true;
+    // Registering again changes nothing; the listeners end with the prompt.
     dialog.addEventListener(platform::RateDialog::LATER, this, &RatePrompt::onSelectLater);
     dialog.addEventListener(platform::RateDialog::DISMISSED, this, &RatePrompt::onSelectLater);
     dialog.addEventListener(platform::RateDialog::DECLINE, this, &RatePrompt::onDecline);

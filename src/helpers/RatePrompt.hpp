@@ -17,7 +17,6 @@ class RatePrompt : public platform::ListenerOwner {
 public:
     // The "rateBox" texts of the application translations. The settings row must be loaded.
     explicit RatePrompt(platform::XmlElement rateBoxTranslation);
-    ~RatePrompt();
     RatePrompt(const RatePrompt&) = delete;
     RatePrompt& operator=(const RatePrompt&) = delete;
 
@@ -34,5 +33,4 @@ private:
     void onStoreNotOpened(const platform::Event& event);
 
     platform::XmlElement _rateBoxTranslation;
-    bool _listening = false;
 };

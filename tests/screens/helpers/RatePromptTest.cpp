@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace screens_tests {
 namespace {
 
@@ -93,6 +95,16 @@ TEST_F(RatePromptTest, LaterStartsTheCountAgainAndDeclineEndsIt) {
     EXPECT_TRUE(play("VVVVVVVVVVN").empty());
     EXPECT_EQ(settings().successAttemptBeforeRate, 0);
     EXPECT_EQ(settings().failAttemptBeforeRate, 0);
+}
+
+// A screen that is gone leaves the answer of its dialog unheard.
+TEST_F(RatePromptTest, APromptThatIsGoneHearsNoAnswer) {
+    auto gone = std::make_unique<RatePrompt>(AppConfig::appTranslationsXml().child("rateBox"));
+    for (int measure = 0; measure < 5; ++measure) gone->successStep();
+    ASSERT_EQ(dialog.shown().size(), 1u);
+    gone.reset();
+    dialog.answer(platform::RateDialog::LATER);
+    EXPECT_TRUE(settings().userAlreadyRate);
 }
 
 }  // namespace
