@@ -62,12 +62,8 @@ MeasureView::MeasureView() {
 }
 
 MeasureView::~MeasureView() {
-    if (platform::LifeCycle::hasCurrent()) {
-        platform::LifeCycle::current().removeEventListener(platform::LifeCycle::ACTIVATE, this, &MeasureView::onActivate);
-        platform::LifeCycle::current().removeEventListener(platform::LifeCycle::DEACTIVATE, this,
-                                                           &MeasureView::onDeactivate);
-    }
-    removeNonValidBackButtonEventListener();
+    // The life cycle's and the bus's listeners end with the screen; the console and the engine, which
+    // the display tree may destroy after this part of the screen, are left first.
     listenToEndOfMeasure(false);
     if (const auto engine = std::dynamic_pointer_cast<Veltrin>(_sensor))
         engine->removeEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), this,

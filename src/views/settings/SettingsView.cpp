@@ -122,9 +122,6 @@ SettingsView::SettingsView(std::string storeDeveloperPageUrl)
 
 SettingsView::~SettingsView() {
     if (_dateChooserContainer) platform::Tween::killTweensOf(_dateChooserContainer.get());
-    Bus::removeEventListener(ApplicationDataEvent::USERSETTINGSANDPROFILE_UPDATED, this,
-                             &SettingsView::onUserSettingsAndProfileUpdated);
-    Bus::removeEventListener(ApplicationEvent::BACKBUTTON_KEY_UP, this, &SettingsView::onBackButton);
 }
 
 double SettingsView::latestBirthDate(double nowMs) {
