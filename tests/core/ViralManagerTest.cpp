@@ -9,6 +9,8 @@
 #include "platform/services/ScriptedSocialSharing.hpp"
 #include "platform/services/SocialSharingEvent.hpp"
 
+#include <memory>
+
 namespace core_tests {
 namespace {
 
@@ -46,8 +48,9 @@ private:
     std::unique_ptr<ViralManager> _manager;
 };
 
+// Until the manager is gone: the service's outcomes and log-ins after that reach no one.
 TEST_F(ViralManagerTest, SetsUpFacebookAndRelaysEveryOutcomeOnTheBusUnchanged) {
-    ViralManager viral(appId, pictureServer);
+    auto viral = std::make_unique<ViralManager>(appId, pictureServer);
     EXPECT_THAT(sharing.calls(), ElementsAre("initFacebook " + appId + " "));
 
     std::vector<std::string> relayed;
@@ -58,6 +61,12 @@ TEST_F(ViralManagerTest, SetsUpFacebookAndRelaysEveryOutcomeOnTheBusUnchanged) {
         }));
     sharing.emitOutcome(SocialSharing::MAIL_SENT, "sent");
     sharing.emitOutcome(SocialSharing::TWITTER_DIALOG_CANCELLED);
+    viral->postWallFacebook("waiting for the log-in");
+    viral.reset();
+    sharing.clearCalls();
+    sharing.emitOutcome(SocialSharing::MAIL_SENT, "late");
+    sharing.emitOutcome(SocialSharing::FB_LOGGED_IN);
+    EXPECT_THAT(sharing.calls(), IsEmpty());
     for (size_t index = 0; index < ids.size(); ++index)
         ApplicationEventDispatcher::removeEventListener(SocialSharing::outcomeTypes()[index], ids[index]);
 

@@ -21,13 +21,6 @@ ViralManager::ViralManager(const std::string& facebookAppId, const std::string& 
     _serviceSubscribed = true;
 }
 
-ViralManager::~ViralManager() {
-    dropWaitingActions();
-    if (!_serviceSubscribed || !SocialSharing::hasCurrent()) return;
-    for (const auto& type : SocialSharing::outcomeTypes())
-        SocialSharing::current().removeEventListener(type, this, &ViralManager::relay);
-}
-
 std::string ViralManager::socialText(const std::string& element) const { return _socialContentXml.child(element).text(); }
 
 void ViralManager::relay(const platform::Event& event) { ApplicationEventDispatcher::dispatchEvent(event); }

@@ -25,7 +25,6 @@ public:
     // Reads the translations of AppConfig, which must be set up. sharePictureServer: the address of
     // the server that holds the share picture, without a trailing slash.
     ViralManager(const std::string& facebookAppId, const std::string& sharePictureServer);
-    ~ViralManager();
     ViralManager(const ViralManager&) = delete;
     ViralManager& operator=(const ViralManager&) = delete;
 
