@@ -199,3 +199,18 @@ TEST_F(MessagePopUpViewTest, ThePopUpsOwnErrorsComeAsPlainText) {
     ASSERT_TRUE(field);
     EXPECT_NE(field->text().find("Unknown message type"), std::string::npos);
 }
+
+// The pop-up on screen when its view goes: neither its buttons nor the bus reach the view again.
+TEST_F(MessagePopUpViewTest, AViewThatIsGoneHearsNeitherItsButtonsNorTheBus) {
+    setUpView();
+    MessagePopUp::display(message(MessagePopUpTypesEnum::NOTICE));
+    ASSERT_TRUE(popUpShown());
+    MessagePopUp::setStage(nullptr);
+    view.reset();
+    ASSERT_GT(root->numChildren(), 0u);  // the pop-up stays where the view drew it
+    root->pointerDown(160, 320);
+    root->pointerUp(160, 320);
+    ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::DISPLAY));
+    ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::DISPLAY_TEXTFIELD));
+    EXPECT_EQ(closes, 0);
+}

@@ -89,16 +89,8 @@ MessagePopUpView::MessagePopUpView(std::shared_ptr<DisplayObjectContainer> root,
                                                  &MessagePopUpView::onDisplayTextField);
 }
 
-MessagePopUpView::~MessagePopUpView() {
-    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::DISPLAY, this, &MessagePopUpView::onDisplay);
-    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::DISPLAY_TEXTFIELD, this,
-                                                    &MessagePopUpView::onDisplayTextField);
-    if (_pieces) {
-        _pieces->okButton->removeEventListener(platform::PointerEvent::POINTER_UP, this, &MessagePopUpView::onButtonReleased);
-        _pieces->closeButton->removeEventListener(platform::PointerEvent::POINTER_UP, this,
-                                                  &MessagePopUpView::onButtonReleased);
-    }
-}
+// Where the pieces are complete; the listeners end with the view.
+MessagePopUpView::~MessagePopUpView() = default;
 
 void MessagePopUpView::setUp(const platform::XmlList& settings) {
     if (_setUp) throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED, "MessagePopUpVIew can be setup only once!");
