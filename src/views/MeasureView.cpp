@@ -206,7 +206,10 @@ void MeasureView::onDeactivate(const platform::Event&) {
     if (isActive()) onViewDeactivate();
 }
 
-void MeasureView::onMeasureResultReady(const platform::Event&) { _resultNotRouted = true; }
+void MeasureView::onMeasureResultReady(const platform::Event&) {
+    // Only a result of the measure that the console runs: a replay it was reset out of ends unheard.
+    _resultNotRouted = _sensorConsole && _sensorConsole->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE;
+}
 
 void MeasureView::checkSensorConsoleResultsStatus(const platform::Event&) {
     const bool valid = _sensor && _sensor->measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID;

@@ -64,6 +64,6 @@ private:
     std::unique_ptr<RatePrompt> _ratePrompt;
     bool _listeningToEndOfMeasure = false;
     bool _nonValidPageOpen = false;
-    // The engine has given a result that this screen has not routed yet.
+    // The engine has given a result of the console's measure that this screen has not routed yet.
     bool _resultNotRouted = false;
 };

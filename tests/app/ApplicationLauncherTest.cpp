@@ -377,9 +377,19 @@ TEST_F(ApplicationLauncherTest, LeavingTheTabDuringAReplayOffersTheNextOneOnceTh
 
     ASSERT_TRUE(runUntil([&engine] { return engine->state() == VeltrinStatesEnum::END_MEASURE_STATE; }));
     EXPECT_EQ(tabs().selectedIndex(), Tabs::MEASURE);
+    // The replay that the tab was left in ended unheard: leaving the tab again takes no result anywhere.
+    const auto succeeded = [this] { return std::ranges::count(analytics.calls(), std::string("event MeasureSucceed")); };
+    const auto succeededBefore = succeeded();
+    tabs().setSelectedIndex(Tabs::HISTORY);
+    settle();
+    EXPECT_EQ(succeeded(), succeededBefore);
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::HISTORY);
+    tabs().setSelectedIndex(Tabs::MEASURE);
+    settle();
     ASSERT_TRUE(measure());
     EXPECT_EQ(tabs().selectedIndex(), Tabs::CHECKUP);
     EXPECT_EQ(ApplicationGlobalModel::getInstance().lastMeasureValue(), recordedValue);
+    EXPECT_EQ(succeeded(), succeededBefore + 1);
     EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
 }
 
