@@ -77,7 +77,9 @@ void ApplicationStyleSheet::apply() {
         sheet.setStyle(accentButton, "textShadowColor", 0x000000);
         sheet.setStyle(accentButton, "textShadowAlpha", 0.3);
     }
-    sheet.setStyle("PagedList", "selectionColor", 0x33B5E5);
+    // Black, the one colour whose dots, even the others' at a quarter, stand out from every page: the
+    // categories' and zones' colours as much as the light backdrop.
+    sheet.setStyle("PagedList", "selectionColor", 0x000000);
     sheet.setStyle(MAIN_TITLE_HELP, "fontSize", 20.0);
     sheet.setStyle(MAIN_TITLE_HELP, "fontWeight", std::string("bold"));
     sheet.setStyle(BODY_TEXT_AREA, "fontSize", 14.0);

@@ -31,7 +31,9 @@ namespace {
 
 using Bus = ApplicationEventDispatcher;
 const std::string NO_VALUE = "noValue", HR_CHOICE = "HR_Choice", WITHOUT_BTN = "without_btn", WITH_BTN = "with_btn";
-constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, PANEL_PADDING = 10;
+// The panel and the gaps stay narrow so that the result pages keep as much of the height as can be:
+// the gauge keeps a margin of its own around its bar.
+constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, PANEL_PADDING = 10, PANEL_PADDING_VERTICAL = 4, GAP = 6;
 // The choice buttons' pictures keep the 40:35 ratio of their skins' default size.
 constexpr double CHOICE_WIDTH = 120, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
 
@@ -64,7 +66,9 @@ class GaugePanel final : public platform::Group {
 public:
     GaugePanel() : Group(Layout::Vertical) {
         horizontalAlign = "center";
-        paddingLeft = paddingRight = paddingTop = paddingBottom = PANEL_PADDING;
+        paddingLeft = paddingRight = PANEL_PADDING;
+        paddingTop = paddingBottom = PANEL_PADDING_VERTICAL;
+        gap = 0;
     }
 
 protected:
@@ -115,8 +119,8 @@ void CheckUpView::createChildren() {
     column->setPercentWidth(100);
     column->setPercentHeight(100);
     column->horizontalAlign = "center";
-    column->paddingTop = 10;
-    column->gap = 10;
+    column->paddingTop = GAP;
+    column->gap = GAP;
 
     auto panel = std::make_shared<GaugePanel>();
     _bgGauge = column->addElement(panel);

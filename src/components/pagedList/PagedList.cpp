@@ -6,15 +6,13 @@
 
 #include <cmath>
 
-namespace {
-double dotSize() {
+double PagedList::dotSize() {
     switch (platform::DensityClass::current()) {
         case 320: return 32;
         case 240: return 24;
         default: return 16;
     }
 }
-}  // namespace
 
 PagedList::PagedList() {
     setOrientation(Orientation::Horizontal);
@@ -47,7 +45,7 @@ void PagedList::drawIndicator() {
     graphics.clear();
     _dotCentres.clear();
     const double originX = std::floor((layoutWidth() - pages * s) / 2);
-    const double originY = std::floor(layoutHeight() - 1.5 * s);
+    const double originY = std::floor(layoutHeight() - indicatorHeight());
     for (size_t page = 0; page < pages; ++page) {
         const double x = s / 2 + 8 + page * s, y = s / 2 + 8;
         graphics.beginFill(colour, page == _indicatedPage ? 1 : 0.25);

@@ -15,6 +15,10 @@ class Shape;
 class PagedList : public platform::List {
 public:
     PagedList();
+    // The distance from one dot to the next at the stage's density.
+    static double dotSize();
+    // The band at the list's bottom that the dots stand in: a page keeps what it shows above it.
+    static double indicatorHeight() { return 1.5 * dotSize(); }
     std::string typeName() const override { return "PagedList"; }
 
     // The dots' centres, as last drawn, in the list's space.

@@ -3,14 +3,22 @@
 #include "views/CheckUpView.hpp"
 
 #include "TabsFixture.hpp"
+#include "components/pagedList/PagedList.hpp"
+#include "components/pagedList/renderers/PagedListContentRenderer.hpp"
 #include "framework/gui/linearGauge/LinearGauge.hpp"
+#include "framework/toolbox/enum/GendersEnum.hpp"
+#include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "helpers/HRLinearGauge.hpp"
+#include "helpers/UserHeartRateBounds.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/Button.hpp"
+#include "platform/views/Group.hpp"
 #include "platform/views/Label.hpp"
+#include "platform/views/Scroller.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
+#include "PageDotsRead.hpp"
 #include "TextShownWhole.hpp"
 
 #include <QImage>
@@ -18,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace screens_tests {
 namespace {
@@ -175,6 +184,131 @@ TEST_P(CheckUpTextsRender, TheValueAndTheQuestionAreReadableAndWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
+                         ScreensFixture::languageName);
+
+// Every result page a person can meet: for a man of 35 and a woman of 70, the pages of each resting
+// category with the general pages after them, and the five training zones.
+class CheckUpResultPages : public TabsFixture {
+protected:
+    explicit CheckUpResultPages(const std::string& language = "en") : TabsFixture(language) {
+        testing_support::ensureQtApplication();
+        ApplicationStyleSheet::apply();
+        showTabs(Tabs::CHECKUP, [] { return std::make_shared<CheckUpView>(); });
+        showTheApplicationBackground();
+    }
+
+    // A page in view, and its name in the failure messages.
+    struct ShownPage {
+        const CheckUpView& view;
+        const PagedListContentRenderer& page;
+        size_t index;
+        std::string name;
+    };
+
+    // Shows a measure already said to be resting or training, as on coming back to the tab.
+    std::shared_ptr<CheckUpView> showResult(int type, int value) {
+        auto& model = ApplicationGlobalModel::getInstance();
+        model.setLastMeasureValue(value);
+        model.setLastMeasureType(type);
+        open<platform::View>(Tabs::HISTORY);
+        return open<CheckUpView>(Tabs::CHECKUP);
+    }
+
+    template <class Check>
+    void forEveryResultPage(const Check& check) {
+        for (const auto& [age, gender] : {std::pair{35, GendersEnum::MALE}, std::pair{70, GendersEnum::FEMALE}}) {
+            SCOPED_TRACE(std::to_string(age));
+            app.setProfile(age, gender);
+            const auto bounds = UserHeartRateBounds::resting();
+            const std::vector<int> categoryValues = {bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[4] + 1};
+            for (size_t category = 0; category < categoryValues.size(); ++category) {
+                const auto view = showResult(HRTypeEnum::RESTING, categoryValues[category]);
+                // The general pages follow the category's; they are the same for every category.
+                const size_t pages = category == 0 ? view->resultPagesList().size() : 1;
+                for (size_t index = 0; index < pages; ++index)
+                    check(inView(*view, index, "resting " + std::to_string(categoryValues[category])));
+            }
+            const auto view = showResult(HRTypeEnum::TRAINING, 150);
+            for (size_t index = 0; index < view->resultPagesList().size(); ++index) check(inView(*view, index, "training"));
+        }
+    }
+
+    ShownPage inView(const CheckUpView& view, size_t index, const std::string& result) {
+        auto& list = *view.pageList();
+        list.setScrollPosition(list.layoutWidth() * static_cast<double>(index));
+        settle();
+        const auto page = std::dynamic_pointer_cast<PagedListContentRenderer>(list.rendererAt(index));
+        if (!page) throw std::logic_error("page " + std::to_string(index) + " is not in view");
+        return {view, *page, index, result + ", page " + std::to_string(index + 1)};
+    }
+
+    static double globalBottom(const platform::UIComponent& component) {
+        return component.localToGlobal({0, component.layoutHeight()}).y;
+    }
+
+    platform::QtRasterizer rasterizer;
+};
+
+// The dots mark the page on every page colour: the categories' blue, greens, yellow and reds, the
+// zones' and the general pages' light backdrop.
+TEST_F(CheckUpResultPages, TheDotsReadOnEveryPage) {
+    forEveryResultPage([&](const ShownPage& shown) {
+        SCOPED_TRACE(shown.name);
+        const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+        EXPECT_TRUE(pageDotsRead(picture, *shown.view.pageList()));
+    });
+}
+
+class CheckUpResultPagesRender : public CheckUpResultPages, public ::testing::WithParamInterface<std::string> {
+protected:
+    CheckUpResultPagesRender() : CheckUpResultPages(GetParam()) {}
+};
+
+// A page's text stays in the area above the dots: its title and, where there is room, all of it at
+// first view; the rest, when it is longer, is reached by scrolling. Nothing of it is painted where the
+// dots stand, nor under the share buttons.
+TEST_P(CheckUpResultPagesRender, EveryPageShowsItsTextClearOfTheDots) {
+    forEveryResultPage([&](const ShownPage& shown) {
+        SCOPED_TRACE(shown.name);
+        const auto& list = *shown.view.pageList();
+        auto& scroller = *shown.page.scroller();
+        auto& content = *shown.page.pageContent();
+        const double areaBottom = globalBottom(scroller);
+        const double dotsTop = list.localToGlobal({0, list.dotCentres().at(shown.index).second}).y - PagedList::dotSize() / 4;
+        const double dotsBand = dotsTop - 4;
+        EXPECT_LE(areaBottom, dotsBand);
+        EXPECT_LE(globalBottom(list), shown.view.twitterButton()->localToGlobal({0, 0}).y);
+        ASSERT_GE(content.numChildren(), 2u);
+        const auto& title = dynamic_cast<const platform::Label&>(*content.getChildAt(0));
+        EXPECT_TRUE(shownWhole(title));
+        EXPECT_LE(globalBottom(title), areaBottom);
+        for (size_t child = 1; child < content.numChildren(); ++child) {
+            if (const auto* text = dynamic_cast<const platform::Label*>(content.getChildAt(child).get())) {
+                EXPECT_TRUE(shownWhole(*text));
+            }
+        }
+
+        const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+        content.setVisible(false);
+        const QImage withoutText = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+        content.setVisible(true);
+        for (int y = static_cast<int>(dotsBand); y < static_cast<int>(globalBottom(list)); ++y)
+            for (int x = 0; x < 320; ++x)
+                if (picture.pixel(x, y) != withoutText.pixel(x, y)) {
+                    ADD_FAILURE() << "text painted beside the dots, at (" << x << ", " << y << ")";
+                    return;
+                }
+
+        const auto& last = dynamic_cast<const platform::UIComponent&>(*content.getChildAt(content.numChildren() - 1));
+        if (globalBottom(last) > areaBottom) {
+            scroller.setVerticalScrollPosition(scroller.maxVerticalScrollPosition());
+            platform::UIComponent::validateNow();
+            EXPECT_LE(globalBottom(last), areaBottom) << "the end of the text is out of reach";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpResultPagesRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
                          ScreensFixture::languageName);
 
 }  // namespace

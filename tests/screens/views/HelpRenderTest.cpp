@@ -3,6 +3,7 @@
 // working folder.
 #include "views/HelpView.hpp"
 
+#include "PageDotsRead.hpp"
 #include "TabsFixture.hpp"
 #include "components/pagedList/PagedList.hpp"
 #include "platform/image/PackagedImages.hpp"
@@ -99,6 +100,18 @@ TEST_F(HelpRenderTest, APageTitleStandsTallerAndBolderThanItsText) {
     ASSERT_GT(text.height, 0);
     EXPECT_GE(title.height, text.height * 1.2) << title.height << " against " << text.height;
     EXPECT_GE(title.strokeWidth, text.strokeWidth * 1.4) << title.strokeWidth << " against " << text.strokeWidth;
+}
+
+// On the application's light background, which the help pages stand on.
+TEST_F(HelpRenderTest, TheDotsReadOnEveryPage) {
+    showTheApplicationBackground();
+    const auto& list = *open<HelpView>(Tabs::HELP)->pageList();
+    ASSERT_GT(list.length(), 1u);
+    for (size_t index = 0; index < list.length(); ++index) {
+        ASSERT_TRUE(showPage(index));
+        const QImage screen = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+        EXPECT_TRUE(pageDotsRead(screen, list)) << "page " << index;
+    }
 }
 
 }  // namespace

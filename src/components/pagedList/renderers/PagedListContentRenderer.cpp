@@ -1,5 +1,6 @@
 #include "components/pagedList/renderers/PagedListContentRenderer.hpp"
 
+#include "components/pagedList/PagedList.hpp"
 #include "components/pagedList/events/PagedListButtonEvent.hpp"
 #include "components/pagedList/renderers/PagedListRendererHelper.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
@@ -7,6 +8,8 @@
 #include "platform/render/Matrix.hpp"
 #include "platform/views/Group.hpp"
 #include "platform/views/Scroller.hpp"
+
+#include <algorithm>
 
 PagedListContentRenderer::PagedListContentRenderer() {
     setPercentWidth(100);
@@ -26,8 +29,9 @@ void PagedListContentRenderer::createChildren() {
     _pageContent = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
     _scroller->setContent(_pageContent);
     _pageContent->paddingLeft = _pageContent->paddingRight = 16;
-    _pageContent->paddingTop = _pageContent->paddingBottom = 16;
-    _pageContent->gap = 12;
+    _pageContent->paddingTop = 12;
+    _pageContent->paddingBottom = 16;
+    _pageContent->gap = 10;
     _pageContent->addEventListener(PagedListButtonEvent::BUTTON_CLICK, this, &PagedListContentRenderer::forwardButtonClick);
 }
 
@@ -55,7 +59,8 @@ void PagedListContentRenderer::render(const PagedListVO& page) {
 
 void PagedListContentRenderer::updateDisplayList(double width, double height) {
     ItemRenderer::updateDisplayList(width, height);
-    _scroller->setLayoutSize(width, height);
+    // The column ends above the list's dots, so that no text runs under them.
+    _scroller->setLayoutSize(width, std::max(0.0, height - PagedList::indicatorHeight()));
     auto& backdrop = _backdrop->graphics();
     backdrop.clear();
     backdrop.beginGradientFill(platform::GradientType::Radial, {0xFFFFFF, 0x9FA8B3}, {1, 1}, {0, 255},
