@@ -28,7 +28,7 @@ void EventDispatcher::add(const std::string& type, const ListenerKey& key, Liste
     std::erase_if(entries, [](const Entry& e) { return e.ownerGone(); });
     for (const auto& entry : entries)
         if (entry.key == key) return;
-    Entry entry{key, priority, _nextOrder++, std::make_shared<Listener>(std::move(listener)), std::move(owner)};
+    Entry entry{key, priority, _nextOrder++, std::make_shared<const Call>(Call{std::move(listener), std::move(owner)})};
     auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.priority < priority; });
     entries.insert(at, std::move(entry));
 }
@@ -69,7 +69,9 @@ bool EventDispatcher::dispatchEvent(const Event& event) {
         copy = event.clone();
         delivered = copy.get();
     }
-    const std::vector<Entry> snapshot = found->second;
+    std::vector<std::shared_ptr<const Call>> snapshot;
+    snapshot.reserve(found->second.size());
+    for (const auto& entry : found->second) snapshot.push_back(entry.call);
 
     // Held so that a listener may destroy this dispatcher without pulling the table from under us.
     auto keepTable = _table;
@@ -82,8 +84,8 @@ bool EventDispatcher::dispatchEvent(const Event& event) {
         ~InFlight() { --event->_inFlight; }
     } inFlight(delivered);
 
-    for (const auto& entry : snapshot)
-        if (!entry.ownerGone()) (*entry.listener)(*delivered);
+    for (const auto& call : snapshot)
+        if (!call->ownerGone()) call->listener(*delivered);
     return !(delivered->cancelable() && delivered->isDefaultPrevented());
 }
 

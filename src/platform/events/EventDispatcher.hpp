@@ -79,15 +79,21 @@ public:
     bool willTrigger(const std::string& type) const { return hasEventListener(type); }
 
 private:
-    struct Entry {
-        ListenerKey key;
-        int priority;
-        uint64_t order;
-        std::shared_ptr<Listener> listener;
+    // What a dispatch calls, shared with its snapshot of the listeners.
+    struct Call {
+        Listener listener;
         // The object of a member listener; a free listener has none.
         std::optional<std::weak_ptr<const void>> owner;
 
         bool ownerGone() const { return owner && owner->expired(); }
+    };
+    struct Entry {
+        ListenerKey key;
+        int priority;
+        uint64_t order;
+        std::shared_ptr<const Call> call;
+
+        bool ownerGone() const { return call->ownerGone(); }
     };
     using Table = std::map<std::string, std::vector<Entry>>;
 
