@@ -63,7 +63,17 @@ public:
         _frames.push_back({timeMs, {values[1], values[2], values[3]}});
     }
 
-    std::vector<MeanColourRecording::Frame> frames() && {
+    // Reads every whole line of the text; what follows its last line break is left, for more text
+    // or the end.
+    std::string_view readLines(std::string_view text) {
+        for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
+            read(text.substr(0, end));
+        return text;
+    }
+
+    // The last line, without a line break, ends the recording.
+    std::vector<MeanColourRecording::Frame> frames(std::string_view lastLine) && {
+        if (!lastLine.empty()) read(lastLine);
         if (!_headerSeen) throw PlatformError(_sourceName + ": the recording is empty");
         if (_frames.empty()) throw PlatformError(_sourceName + ": the recording has no frames");
         return std::move(_frames);
@@ -104,24 +114,16 @@ MeanColourRecording MeanColourRecording::load(const std::filesystem::path& path)
             throw PlatformError(name + ": too large for a recording (more than " + std::to_string(MAXIMUM_BYTES) +
                                 " bytes)");
         pending.append(piece.data(), got);
-        size_t start = 0;
-        for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
-            reader.read(std::string_view(pending).substr(start, end - start));
-        pending.erase(0, start);
+        pending.erase(0, pending.size() - reader.readLines(pending).size());
     }
     if (file.bad()) throw PlatformError("cannot read the recording " + name);
-    if (!pending.empty()) reader.read(pending);
-    return MeanColourRecording(std::move(reader).frames());
+    return MeanColourRecording(std::move(reader).frames(pending));
 }
 
 MeanColourRecording MeanColourRecording::parse(std::string_view text, const std::string& sourceName) {
     LineReader reader(sourceName);
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        reader.read(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return MeanColourRecording(std::move(reader).frames());
+    const std::string_view lastLine = reader.readLines(text);
+    return MeanColourRecording(std::move(reader).frames(lastLine));
 }
 
 }  // namespace platform
