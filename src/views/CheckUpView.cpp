@@ -26,6 +26,7 @@
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/ViewEvents.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "views/CheckUpGaugePanel.hpp"
 
 namespace {
 
@@ -33,7 +34,7 @@ using Bus = ApplicationEventDispatcher;
 const std::string NO_VALUE = "noValue", HR_CHOICE = "HR_Choice", WITHOUT_BTN = "without_btn", WITH_BTN = "with_btn";
 // The panel and the gaps stay narrow so that the result pages keep as much of the height as can be:
 // the gauge keeps a margin of its own around its bar.
-constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, PANEL_PADDING = 10, PANEL_PADDING_VERTICAL = 4, GAP = 6;
+constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, GAP = 6;
 // The choice buttons' pictures keep the 40:35 ratio of their skins' default size.
 constexpr double CHOICE_WIDTH = 120, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
 
@@ -59,27 +60,6 @@ std::shared_ptr<platform::Label> notice(double fontSize, bool bold = false) {
     text->setPercentWidth(90);
     return text;
 }
-
-// The dark rounded panel that the gauge, the white value and its unit stand on, over the screen's light
-// background.
-class GaugePanel final : public platform::Group {
-public:
-    GaugePanel() : Group(Layout::Vertical) {
-        horizontalAlign = "center";
-        paddingLeft = paddingRight = PANEL_PADDING;
-        paddingTop = paddingBottom = PANEL_PADDING_VERTICAL;
-        gap = 0;
-    }
-
-protected:
-    void updateDisplayList(double width, double height) override {
-        graphics().clear();
-        graphics().beginFill(0x2B2B2B, 0.9);
-        graphics().drawRoundRect(0, 0, width, height, 16, 16);
-        graphics().endFill();
-        Group::updateDisplayList(width, height);
-    }
-};
 
 std::shared_ptr<platform::Button> button(const std::string& text, const std::string& styleName = "") {
     auto made = std::make_shared<platform::Button>();
@@ -122,7 +102,7 @@ void CheckUpView::createChildren() {
     column->paddingTop = GAP;
     column->gap = GAP;
 
-    auto panel = std::make_shared<GaugePanel>();
+    auto panel = std::make_shared<CheckUpGaugePanel>();
     _bgGauge = column->addElement(panel);
     _gaugeContainer = panel->addElement(std::make_shared<platform::UIComponent>());
     _gaugeContainer->setWidth(GAUGE_WIDTH);
