@@ -4,12 +4,20 @@
 
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
 
-bool ConsoleStartButton::offered(HealthSensorConsole* console, platform::DisplayRoot& root) {
+namespace {
+// None on a console without a camera's start button.
+const platform::DisplayObject* startButtonOf(HealthSensorConsole* console) {
     auto* cameraConsole = dynamic_cast<VeltrinMobileConsole*>(console);
-    return cameraConsole && cameraConsole->startButtonActive() && Finger::canTouch(*cameraConsole->startButtonActive(), root);
+    return cameraConsole ? cameraConsole->startButtonActive().get() : nullptr;
+}
+}  // namespace
+
+bool ConsoleStartButton::offered(HealthSensorConsole* console, platform::DisplayRoot& root) {
+    const auto* button = startButtonOf(console);
+    return button && Finger::canTouch(*button, root);
 }
 
 bool ConsoleStartButton::press(HealthSensorConsole* console, platform::DisplayRoot& root) {
-    return offered(console, root) &&
-           Finger::tap(*dynamic_cast<VeltrinMobileConsole&>(*console).startButtonActive(), root);
+    const auto* button = startButtonOf(console);
+    return button && Finger::tap(*button, root);
 }
