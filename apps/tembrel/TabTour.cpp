@@ -1,12 +1,10 @@
 #include "TabTour.hpp"
 
 #include "ApplicationLauncher.hpp"
-#include "Finger.hpp"
+#include "TabBarTap.hpp"
 
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "models/ApplicationGlobalModel.hpp"
-#include "platform/display/DisplayRoot.hpp"
-#include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 
 #include <array>
@@ -32,10 +30,7 @@ TabTour::TabTour(const ApplicationLauncher& launcher, std::shared_ptr<platform::
                .reached = [&launcher] { return launcher.tabsShown(); },
                .boundMs = START_LIMIT_MS});
     for (const int tab : TOUR) {
-        _walk.add({.awaited = "the tab bar",
-                   .reached = [root, tab] { return Finger::canTouch(*tabs().tabBar()->buttonAt(tab), *root); },
-                   .action = "tap the " + nameOf(tab) + " tab",
-                   .act = [root, tab] { return Finger::tap(*tabs().tabBar()->buttonAt(tab), *root); }});
+        _walk.add(TabBarTap::step(root, tab, nameOf(tab)));
         _walk.add({.name = nameOf(tab),
                    .awaited = "the " + nameOf(tab) + " tab",
                    .reached = [tab] { return tabs().selectedIndex() == tab && tabs().activeView(); }});

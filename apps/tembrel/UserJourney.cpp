@@ -3,6 +3,7 @@
 #include "ApplicationLauncher.hpp"
 #include "ConsoleStartButton.hpp"
 #include "Finger.hpp"
+#include "TabBarTap.hpp"
 
 #include "components/pagedList/PagedList.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
@@ -11,7 +12,6 @@
 #include "models/ApplicationGlobalModel.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/views/Button.hpp"
-#include "platform/views/ButtonBarButton.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/List.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
@@ -102,10 +102,7 @@ void UserJourney::addCheckUp(const std::string& name, bool training) {
                    return true;
                }});
     if (training) {
-        _walk.add({.awaited = "the tab bar",
-                   .reached = [this] { return Finger::canTouch(*tabs()->tabBar()->buttonAt(Tabs::MEASURE), *_root); },
-                   .action = "tap the Measure tab",
-                   .act = [this] { return Finger::tap(*tabs()->tabBar()->buttonAt(Tabs::MEASURE), *_root); }});
+        _walk.add(TabBarTap::step(_root, Tabs::MEASURE, "Measure"));
     } else {
         _walk.add({.awaited = "the Save button",
                    .reached = [this, checkUp] { return checkUp() && Finger::canTouch(*checkUp()->saveButton(), *_root); },
@@ -204,9 +201,6 @@ void UserJourney::stopWatchingTheEnd() {
 }
 
 void UserJourney::addTab(const std::string& name, int tab, std::function<bool()> shown) {
-    _walk.add({.awaited = "the tab bar",
-               .reached = [this, tab] { return Finger::canTouch(*tabs()->tabBar()->buttonAt(tab), *_root); },
-               .action = "tap the " + name + " tab",
-               .act = [this, tab] { return Finger::tap(*tabs()->tabBar()->buttonAt(tab), *_root); }});
+    _walk.add(TabBarTap::step(_root, tab, name));
     _walk.add({.name = name, .awaited = "the " + name + " tab", .reached = std::move(shown)});
 }
