@@ -12,7 +12,7 @@ endif()
 set(TEMBREL_PACKAGE_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/assets)
 
 # The shared recordings the tests measure: the folder named by TEMBREL_DATA_DIR when it is set at
-# configuration (scripts/test sets it), else ../shared/data beside the project when it is there.
+# configuration, else ../shared/data beside the project when it is there.
 if(DEFINED ENV{TEMBREL_DATA_DIR})
   set(TEMBREL_TEST_DATA_DIR $ENV{TEMBREL_DATA_DIR})
 elseif(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/../shared/data)
