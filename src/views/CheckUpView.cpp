@@ -23,10 +23,10 @@
 #include "platform/views/Button.hpp"
 #include "platform/views/Group.hpp"
 #include "platform/views/Label.hpp"
+#include "platform/views/RoundedPanel.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/ViewEvents.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
-#include "views/CheckUpGaugePanel.hpp"
 
 namespace {
 
@@ -35,6 +35,10 @@ const std::string NO_VALUE = "noValue", HR_CHOICE = "HR_Choice", WITHOUT_BTN = "
 // The panel and the gaps stay narrow so that the result pages keep as much of the height as can be:
 // the gauge keeps a margin of its own around its bar.
 constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, GAP = 6;
+// The dark rounded panel behind the gauge, the value and its unit: the neutral gauge's white bar and
+// the white value read on it, over the screen's light background.
+constexpr uint32_t PANEL_COLOR = 0x2B2B2B;
+constexpr double PANEL_ALPHA = 0.9, PANEL_CORNER = 16;
 // The choice buttons' pictures keep the 40:35 ratio of their skins' default size.
 constexpr double CHOICE_WIDTH = 120, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
 
@@ -102,7 +106,12 @@ void CheckUpView::createChildren() {
     column->paddingTop = GAP;
     column->gap = GAP;
 
-    auto panel = std::make_shared<CheckUpGaugePanel>();
+    auto panel = std::make_shared<platform::RoundedPanel>(platform::Group::Layout::Vertical, PANEL_COLOR, PANEL_ALPHA,
+                                                           PANEL_CORNER);
+    panel->horizontalAlign = "center";
+    panel->paddingLeft = panel->paddingRight = 10;
+    panel->paddingTop = panel->paddingBottom = 4;
+    panel->gap = 0;
     _bgGauge = column->addElement(panel);
     _gaugeContainer = panel->addElement(std::make_shared<platform::UIComponent>());
     _gaugeContainer->setWidth(GAUGE_WIDTH);
