@@ -12,14 +12,15 @@ std::unique_ptr<SQLService>& instance() {
 
 std::filesystem::path databaseFileInStorage() {
     try {
-        const auto file = platform::StorageDirectory::location() / SQLService::DATABASE_FILE_NAME;
+        const auto location = platform::StorageDirectory::location() / SQLService::DATABASE_FILE_NAME;
         try {
-            platform::StorageDirectory::path();
+            // Resolved once: every connection and journal of the run then goes to the same real folder.
+            return platform::StorageDirectory::path() / SQLService::DATABASE_FILE_NAME;
         } catch (const platform::PlatformError& error) {
             // The statements then fail on the missing directory, and their callers report it.
             platform::Trace::error(error.what());
+            return location;
         }
-        return file;
     } catch (const platform::PlatformError& error) {
         platform::Trace::error(error.what());
         return {};  // the runner then refuses every statement

@@ -9,7 +9,8 @@ namespace testing_support {
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tembrel-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    _path = pattern;
+    // Its real path, so that paths the system resolves compare equal with the ones a test builds.
+    _path = std::filesystem::canonical(pattern);
 }
 
 TempDir::~TempDir() {

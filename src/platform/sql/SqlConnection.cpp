@@ -1,6 +1,7 @@
 #include "platform/sql/SqlConnection.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "platform/sql/SqlError.hpp"
 
@@ -51,17 +52,19 @@ SqlValue columnValue(sqlite3_stmt* statement, int index) {
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
     // SQLite reads an empty name as a private temporary database: nothing would be kept.
     if (file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
+    // A link at the file itself is never followed, so the file cannot be redirected out of its
+    // folder; links on the way to the folder are the user's own arrangement (a home folder on
+    // another disk) and are followed.
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        throw SqlError("the database file " + file.string() + " is a symbolic link", SQLITE_CANTOPEN_SYMLINK);
     // A reading connection is opened for writing too, kept from writing by query_only: a write cut
-    // short by a kill leaves a hot journal, and only a connection that may write rolls it back. A
-    // link at the path is never followed, so the file cannot be redirected out of its folder.
-    const int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READWRITE |
-                      (mode == Mode::ReadOnly ? 0 : SQLITE_OPEN_CREATE);
+    // short by a kill leaves a hot journal, and only a connection that may write rolls it back.
+    const int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | (mode == Mode::ReadOnly ? 0 : SQLITE_OPEN_CREATE);
     const int code = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
     if (code != SQLITE_OK) {
         const int extended = _db ? sqlite3_extended_errcode(_db) : code;
-        const std::string details = extended == SQLITE_CANTOPEN_SYMLINK
-                                        ? "the database path " + file.string() + " is a symbolic link"
-                                        : (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+        const std::string details = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
         sqlite3_close_v2(_db);
         throw SqlError(details, extended);
     }

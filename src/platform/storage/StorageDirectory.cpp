@@ -1,11 +1,13 @@
 #include "platform/storage/StorageDirectory.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/package/Package.hpp"
@@ -28,18 +30,47 @@ std::filesystem::path fromEnvironment() {
     return std::filesystem::path(home) / ".local" / "share" / "tembrel";
 }
 
+PlatformError cannot(const char* what, const std::filesystem::path& directory, const std::string& reason) {
+    return PlatformError(std::string("cannot ") + what + " the storage directory " + directory.string() + ": " +
+                         reason);
+}
+
+// The real folder behind every link on the way to it.
+std::filesystem::path resolved(const std::filesystem::path& directory) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(directory.c_str(), nullptr), &std::free);
+    if (!real) throw cannot("open", directory, std::strerror(errno));
+    return real.get();
+}
+
+struct Descriptor {
+    explicit Descriptor(int opened) : value(opened) {}
+    ~Descriptor() {
+        if (value >= 0) ::close(value);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    const int value;
+};
+
 // A folder that others may read or enter exposes the health data in it. Ours is closed to them; a
-// folder of somebody else's, or a shared one (sticky, such as /tmp), is only reported.
-void keepPrivate(const std::filesystem::path& directory) {
+// shared folder (sticky, such as /tmp) or somebody else's is only reported. The checks and the change
+// act on the folder opened, so a folder swapped in meanwhile cannot take them.
+void keepPrivate(const Descriptor& folder, const std::filesystem::path& directory) {
     struct stat status {};
-    if (::stat(directory.c_str(), &status) != 0 || (status.st_mode & 077) == 0) return;
-    const bool ours = status.st_uid == ::geteuid() && (status.st_mode & S_ISVTX) == 0;
-    if (ours && ::chmod(directory.c_str(), status.st_mode & 07700) == 0) {
+    if (::fstat(folder.value, &status) != 0) throw cannot("check", directory, std::strerror(errno));
+    if ((status.st_mode & 077) == 0) return;
+    std::string reason;
+    if (status.st_mode & S_ISVTX)
+        reason = "it is a folder shared with other users";
+    else if (status.st_uid != ::geteuid())
+        reason = "it is not this user's own folder";
+    else if (::fchmod(folder.value, status.st_mode & 07700) == 0) {
         Trace::line("closed the storage directory " + directory.string() + " to other users");
         return;
-    }
-    Trace::error("the storage directory " + directory.string() + " is open to other users: " +
-                 (ours ? std::string(std::strerror(errno)) : "it is not this user's own folder"));
+    } else
+        reason = std::strerror(errno);
+    Trace::error("the storage directory " + directory.string() + " is open to other users: " + reason);
 }
 }  // namespace
 
@@ -48,17 +79,18 @@ std::filesystem::path StorageDirectory::location() { return configuredPath() ? *
 std::filesystem::path StorageDirectory::path() {
     const auto directory = location();
     std::error_code error;
-    if (std::filesystem::is_directory(directory, error)) {
-        keepPrivate(directory);
-        return directory;
-    }
-
     if (directory.has_parent_path()) std::filesystem::create_directories(directory.parent_path(), error);
-    if (error)
-        throw PlatformError("cannot create the storage directory " + directory.string() + ": " + error.message());
+    if (error) throw cannot("create", directory, error.message());
+    // Made before it is looked at: one that was there, or appeared meanwhile, is checked all the same.
     if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST)
-        throw PlatformError("cannot create the storage directory " + directory.string() + ": " + std::strerror(errno));
-    return directory;
+        throw cannot("create", directory, std::strerror(errno));
+
+    // Resolved once, so that the database and its journals are found by one path for the whole run.
+    const auto real = resolved(directory);
+    const Descriptor folder(::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.value < 0) throw cannot("open", directory, std::strerror(errno));
+    keepPrivate(folder, real);
+    return real;
 }
 
 void StorageDirectory::setPath(std::optional<std::filesystem::path> directory) {

@@ -7,14 +7,15 @@ namespace platform {
 
 // The application's storage directory, where the user's own files live. It is TEMBREL_STORAGE_DIR
 // when set, else $XDG_DATA_HOME/tembrel, else ~/.local/share/tembrel. It holds health data, so it is
-// created with mode 0700 (its missing parents with the usual mode); PlatformError when it cannot be.
-// An existing one that is open to other users is closed to them when it is this user's own, and
-// reported otherwise (a shared folder is never changed).
+// created with mode 0700 (its missing parents with the usual mode); PlatformError when it cannot be,
+// or when what stands there is no folder. Links on the way to it, the folder's own included, are
+// followed. An existing one that is open to other users is closed to them when it is this user's
+// own, and reported otherwise (a shared folder is never changed).
 class StorageDirectory {
 public:
     StorageDirectory() = delete;
 
-    // The directory, created when missing.
+    // The directory, created when missing, as its real path: every link on the way resolved.
     static std::filesystem::path path();
     // Where the directory is or would be, without creating it; PlatformError when no rule gives one.
     static std::filesystem::path location();

@@ -18,6 +18,7 @@
 #include "platform/storage/WallClock.hpp"
 #include "services/SQLService.hpp"
 #include "support/HotJournal.hpp"
+#include "support/ScopedEnvironment.hpp"
 
 namespace data_tests {
 namespace {
@@ -191,10 +192,85 @@ TEST_F(DatabaseTest, LinkAtTheDatabasePathIsRefused) {
     restart();
     create();
     EXPECT_THAT(notices(), IsEmpty());
-    EXPECT_THAT(errorsShown(), ElementsAre(databaseErrorText("OpenDatabase error : the database path " +
+    EXPECT_THAT(errorsShown(), ElementsAre(databaseErrorText("OpenDatabase error : the database file " +
                                                              databaseFile().string() + " is a symbolic link")));
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_TRUE(std::filesystem::is_symlink(databaseFile()));
+}
+
+// Wherever links lead the storage directory (a home folder moved to another disk, a data folder
+// behind a link), the application starts and its file lands in the real folder, at the first start
+// and at the next. A link at the database file itself is still refused, its target untouched.
+TEST_F(DatabaseTest, StartsWhereverLinksLeadTheStorageDirectory) {
+    const auto root = storage.path() / "links";
+    struct Case {
+        std::string name;
+        std::optional<std::string> home, dataHome, storageDir;   // relative to root; none: unset
+        std::vector<std::pair<std::string, std::string>> links;  // link, target, relative to root
+        std::string realFolder;
+        bool fileIsALink = false;
+    };
+    const Case cases[] = {
+        {"a plain home folder", "home", {}, {}, {}, "home/.local/share/tembrel"},
+        {"a data home made fresh", "home", "fresh/data", {}, {}, "fresh/data/tembrel"},
+        {"the home folder a link", "home", {}, {}, {{"home", "disk/user"}}, "disk/user/.local/share/tembrel"},
+        {"the data home a link", "home", "data", {}, {{"data", "disk/data"}}, "disk/data/tembrel"},
+        {"the storage folder a link", "home", {}, "storage", {{"storage", "disk/tembrel"}}, "disk/tembrel"},
+        {"a folder above it a link", "home", {}, "mnt/deep/tembrel", {{"mnt", "disk"}}, "disk/deep/tembrel"},
+        {"links on links", "home", {}, {}, {{"disk/user", "other"}, {"home", "disk/user"}},
+         "other/.local/share/tembrel"},
+        {"the home folder a link, the file a link", "home", {}, {}, {{"home", "disk/user"}},
+         "disk/user/.local/share/tembrel", true},
+    };
+    for (const auto& testCase : cases) {
+        std::filesystem::remove_all(root);
+        for (const auto& [link, target] : testCase.links) {
+            std::filesystem::create_directories(root / target);
+            std::filesystem::create_directories((root / link).parent_path());
+            std::filesystem::create_directory_symlink(root / target, root / link);
+        }
+        const auto real = root / testCase.realFolder;
+        const auto outside = root / "outside.db";
+        if (testCase.fileIsALink) {
+            std::filesystem::create_directories(real);
+            storage.write("links/outside.db", "not a database");
+            std::filesystem::create_symlink(outside, real / SQLService::DATABASE_FILE_NAME);
+        }
+        const auto relative = [&root](const std::optional<std::string>& value) {
+            return value ? std::optional<std::string>((root / *value).string()) : std::nullopt;
+        };
+        testing_support::ScopedEnvironment environment;
+        environment.set("HOME", relative(testCase.home));
+        environment.set("XDG_DATA_HOME", relative(testCase.dataHome));
+        environment.set("TEMBREL_STORAGE_DIR", relative(testCase.storageDir));
+        platform::StorageDirectory::setPath(std::nullopt);
+
+        const auto shownBefore = errorsShown().size();
+        for (const char* expected : {"DB_created", "DB_initialized"}) {
+            restart();
+            clearNotices();
+            create();
+            if (testCase.fileIsALink) break;
+            EXPECT_THAT(notices(), ElementsAre(expected)) << testCase.name;
+        }
+        const auto file = real / SQLService::DATABASE_FILE_NAME;
+        if (testCase.fileIsALink) {
+            EXPECT_THAT(notices(), IsEmpty()) << testCase.name;
+            const auto shown = errorsShown();
+            EXPECT_THAT(std::vector(shown.begin() + static_cast<long>(shownBefore), shown.end()),
+                        ElementsAre(databaseErrorText("OpenDatabase error : the database file " + file.string() +
+                                                      " is a symbolic link")))
+                << testCase.name;
+            EXPECT_EQ(fileBytes(outside), "not a database") << testCase.name;
+            EXPECT_TRUE(std::filesystem::is_symlink(file)) << testCase.name;
+            continue;
+        }
+        EXPECT_EQ(errorsShown().size(), shownBefore) << testCase.name;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::regular) << testCase.name;
+        EXPECT_EQ(SqliteFile(file).value("SELECT count(*) FROM User_profile"), "1") << testCase.name;
+    }
+    restart();
+    platform::StorageDirectory::setPath(storage.path() / "tembrel");
 }
 
 TEST_F(DatabaseTest, FailedCreationLeavesNoFileAndNoNotice) {

@@ -102,7 +102,7 @@ TEST_F(SqlStatementRunnerTest, QueriesRecoverAWriteCutShortButChangeNothing) {
 // and never followed: nothing is created or changed at its target.
 TEST_F(SqlStatementRunnerTest, LinkAtThePathIsRefusedAndNeverFollowed) {
     const auto elsewhere = folder.path() / "elsewhere.db";
-    const std::string refusal = "the database path " + file.string() + " is a symbolic link";
+    const std::string refusal = "the database file " + file.string() + " is a symbolic link";
     for (const bool targetExists : {false, true}) {
         std::filesystem::remove(elsewhere);
         if (targetExists) SqliteFile(elsewhere).exec("CREATE TABLE item (name TEXT)");
@@ -122,6 +122,29 @@ TEST_F(SqlStatementRunnerTest, LinkAtThePathIsRefusedAndNeverFollowed) {
             EXPECT_EQ(SqliteFile(elsewhere).value("SELECT count(*) FROM sqlite_master"), "1");
         }
     }
+}
+
+// Links on the way to the file are followed, whichever folder they stand for: the file lands in the
+// real folder, and reading and writing both reach it.
+TEST_F(SqlStatementRunnerTest, LinksAboveTheFileAreFollowed) {
+    const auto real = folder.path() / "real" / "below";
+    std::filesystem::create_directories(real);
+    std::filesystem::create_directory_symlink(folder.path() / "real", folder.path() / "above");
+    std::filesystem::create_directory_symlink(folder.path() / "above" / "below", folder.path() / "link");
+    SqlStatementRunner linked(folder.path() / "link" / "test.db");
+    std::string outcome;
+    linked.batch({{"CREATE TABLE item (name TEXT)"}, {"INSERT INTO item (name) VALUES ('kept')"}},
+                 [&](const std::vector<SqlResult>&) { outcome = "done"; },
+                 [&](const SqlError& error) { outcome = error.details(); });
+    std::optional<SqlResult> found;
+    linked.query({"SELECT name FROM item"}, [&](const SqlResult& result) { found = result; },
+                 [&](const SqlError& error) { outcome = error.details(); });
+    testing_support::settleDatabase(linked, [this] { loop.runUntilIdle(); });
+    EXPECT_EQ(outcome, "done");
+    ASSERT_TRUE(found && found->data);
+    EXPECT_EQ(found->data->rows.at(0).at(0), platform::SqlValue("kept"));
+    EXPECT_EQ(std::filesystem::symlink_status(real / "test.db").type(), std::filesystem::file_type::regular);
+    EXPECT_EQ(SqliteFile(real / "test.db").value("SELECT name FROM item"), "kept");
 }
 
 TEST_F(SqlStatementRunnerTest, BindsNamedParametersAndReadsRowsByColumn) {
