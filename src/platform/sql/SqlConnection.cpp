@@ -68,6 +68,12 @@ SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
         sqlite3_close_v2(_db);
         throw SqlError(details, extended);
     }
+    // SQLite falls back to reading alone on a file it may not write; a writing connection kept so
+    // would refuse every later write, even once the file may be written again.
+    if (mode == Mode::ReadWrite && sqlite3_db_readonly(_db, "main") == 1) {
+        sqlite3_close_v2(_db);
+        throw SqlError(sqlite3_errstr(SQLITE_READONLY), SQLITE_READONLY);
+    }
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, busyTimeoutMs);
     if (mode == Mode::ReadOnly) {

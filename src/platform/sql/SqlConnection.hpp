@@ -18,9 +18,10 @@ class SqlConnection {
 public:
     enum class Mode { ReadOnly, ReadWrite };
 
-    // ReadWrite creates a missing file; ReadOnly fails on one and refuses every change to the data
-    // (it still rolls back what a write cut short left in the file). Both refuse a symbolic link at
-    // the file itself and follow those on the way to its folder.
+    // ReadWrite creates a missing file and fails on one it may not write; ReadOnly fails on a missing
+    // one and refuses every change to the data (it still rolls back what a write cut short left in
+    // the file). Both refuse a symbolic link at the file itself and follow those on the way to its
+    // folder.
     SqlConnection(const std::filesystem::path& file, Mode mode);
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;

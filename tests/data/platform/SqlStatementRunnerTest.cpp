@@ -7,6 +7,7 @@
 
 #include "SqliteFile.hpp"
 #include "support/HotJournal.hpp"
+#include "support/ReadOnlyPath.hpp"
 #include "support/SettleDatabase.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/sql/SqlStatementRunner.hpp"
@@ -145,6 +146,21 @@ TEST_F(SqlStatementRunnerTest, LinksAboveTheFileAreFollowed) {
     EXPECT_EQ(found->data->rows.at(0).at(0), platform::SqlValue("kept"));
     EXPECT_EQ(std::filesystem::symlink_status(real / "test.db").type(), std::filesystem::file_type::regular);
     EXPECT_EQ(SqliteFile(real / "test.db").value("SELECT name FROM item"), "kept");
+}
+
+// A file that may not be written when the write connection opens refuses the batch; once it may be
+// written again, the next batch opens a connection that writes.
+TEST_F(SqlStatementRunnerTest, AFileThatWasReadOnlyTakesWritesOnceItIsWritable) {
+    createTable();
+    runner.close({});
+    settle();
+    {
+        testing_support::ReadOnlyPath readOnly(file);
+        if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file read-only to root";
+        EXPECT_EQ(runBatch({{"INSERT INTO item (name) VALUES ('refused')"}}), "attempt to write a readonly database");
+    }
+    EXPECT_EQ(runBatch({{"INSERT INTO item (name) VALUES ('kept')"}}), "done");
+    EXPECT_EQ(SqliteFile(file).value("SELECT group_concat(name) FROM item"), "kept");
 }
 
 TEST_F(SqlStatementRunnerTest, BindsNamedParametersAndReadsRowsByColumn) {
