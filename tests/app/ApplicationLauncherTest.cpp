@@ -68,6 +68,7 @@
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/DefaultCamera.hpp"
 #include "support/HotJournal.hpp"
+#include "support/ScopedEnvironment.hpp"
 #include "support/TempDir.hpp"
 #include "views/CheckUpView.hpp"
 #include "views/HelpView.hpp"
@@ -280,6 +281,27 @@ TEST_F(ApplicationLauncherTest, OpensOnTheMeasureTabAfterTheSplashFromAnEmptySto
         const auto console = launcher->measureConsole();
         return console && console->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE;
     }));
+}
+
+// A home folder behind a link, as where /home is one or a home moved to another disk, takes the
+// application past its splash, and what it stores lands in the real folder.
+TEST_F(ApplicationLauncherTest, StartsWithTheHomeFolderBehindALink) {
+    const auto realHome = storage.path() / "disk" / "user";
+    std::filesystem::create_directories(realHome);
+    std::filesystem::create_directory_symlink(realHome, storage.path() / "home");
+    testing_support::ScopedEnvironment environment;
+    environment.set("HOME", (storage.path() / "home").string());
+    environment.set("XDG_DATA_HOME", std::nullopt);
+    environment.set("TEMBREL_STORAGE_DIR", std::nullopt);
+    platform::StorageDirectory::setPath(std::nullopt);
+
+    ASSERT_NO_FATAL_FAILURE(startUntilTabsShown());
+    EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+    UserModel::getInstance().addPulseMeasure(HRTypeEnum::RESTING, 61);
+    settle();
+    EXPECT_EQ(UserModel::getInstance().userPulseMeasureList()->source().size(), 1u);
+    EXPECT_EQ(std::filesystem::symlink_status(realHome / ".local/share/tembrel" / SQLService::DATABASE_FILE_NAME).type(),
+              std::filesystem::file_type::regular);
 }
 
 // A save cut short by a kill or a power cut leaves the file changed and its journal hot: the next
