@@ -25,7 +25,8 @@ class SqlConnection;
 // - Queries run on read-only connections, at most maxReadConnections at once, opened on demand and
 //   kept; a query fails when the file does not exist yet.
 // - Batches run on the one write connection, opened (creating a missing file, mode 0600) at the first
-//   batch. Requests are served in request order: a batch starts once every earlier request has ended
+//   batch; a file that may not be written then fails the batch, and the next batch tries again.
+//   Requests are served in request order: a batch starts once every earlier request has ended
 //   and holds back every later one until it ends, so a query asked after a batch sees its changes.
 // - A batch of two or more statements runs in one transaction begun with BEGIN IMMEDIATE. At the
 //   first failure the batch stops, an open transaction is rolled back (a trigger's RAISE(ROLLBACK)
