@@ -25,6 +25,7 @@
 #include "support/ReadOnlyPath.hpp"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,6 +121,14 @@ const SaveRefusal saveRefusals[] = {
          return readOnly->made() ? readOnly : nullptr;
      }},
     // The folder takes no journal.
+    // Made read-only while the application has it open: only the immutable attribute stops writes to
+    // an open file, and only root may set it.
+    {"ReadOnlyFileWhileOpen", "disk I/O error",
+     [](const std::filesystem::path& file) -> std::shared_ptr<void> {
+         if (::geteuid() != 0) return nullptr;
+         auto readOnly = std::make_shared<testing_support::ReadOnlyPath>(file);
+         return readOnly->made() ? readOnly : nullptr;
+     }},
     {"ReadOnlyFolder", "",
      [](const std::filesystem::path& file) -> std::shared_ptr<void> {
          auto readOnly = std::make_shared<testing_support::ReadOnlyPath>(file.parent_path());
