@@ -6,6 +6,7 @@
 #include "models/ApplicationGlobalModel.hpp"
 #include "platform/dialogs/FileDialogs.hpp"
 #include "platform/services/Analytics.hpp"
+#include "platform/services/DesktopSocialSharing.hpp"
 #include "platform/services/DisplayOrientation.hpp"
 #include "platform/services/LifeCycle.hpp"
 #include "platform/services/NativeAlert.hpp"
@@ -52,7 +53,9 @@ std::unique_ptr<TMBREL> withSkins(platform::Stage& stage, DeploymentSettings set
 }  // namespace
 
 ApplicationLauncher::ApplicationLauncher(platform::Stage& stage, DeploymentSettings settings)
-    : _application(withSkins(withServices(stage), std::move(settings))) {}
+    : _desktopSharing(platform::SocialSharing::hasCurrent() ? nullptr
+                                                             : std::make_unique<platform::DesktopSocialSharing>()),
+      _application(withSkins(withServices(stage), std::move(settings))) {}
 
 ApplicationLauncher::~ApplicationLauncher() {
     _application.reset();

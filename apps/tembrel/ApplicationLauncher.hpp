@@ -8,6 +8,7 @@ class HealthSensorConsole;
 class TMBREL;
 
 namespace platform {
+class DesktopSocialSharing;
 class Stage;
 }
 
@@ -18,6 +19,7 @@ class Stage;
 // the launcher ends the run, screens included, when it goes, so it must go before them. It refuses, with a
 // PlatformError naming them, to start without every service some path of the run reaches: the native alert,
 // the rate dialog, analytics, the life cycle, the browser, the display orientation and the file dialogs.
+// Unless the caller has installed a sharing service, the launcher installs the desktop's, through the browser.
 class ApplicationLauncher {
 public:
     ApplicationLauncher(platform::Stage& stage, DeploymentSettings settings);
@@ -34,5 +36,7 @@ public:
     std::shared_ptr<HealthSensorConsole> measureConsole() const;
 
 private:
+    // Made before the application and gone after it.
+    std::unique_ptr<platform::DesktopSocialSharing> _desktopSharing;
     std::unique_ptr<TMBREL> _application;
 };

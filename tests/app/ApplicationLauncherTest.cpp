@@ -55,6 +55,7 @@
 #include "platform/storage/StorageDirectory.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/List.hpp"
+#include "platform/views/Scroller.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/UIComponent.hpp"
@@ -639,6 +640,40 @@ TEST_F(ApplicationLauncherTest, ALinkThatNoBrowserCanOpenIsToldInAnAlert) {
         EXPECT_EQ(alert.shown()[index].cancelLabel, "Fermer");
     }
     EXPECT_TRUE(browser.opened().empty());
+}
+
+// The desktop shares through the browser and the mail program; what they cannot open, and Facebook,
+// which the desktop lacks, are told in an alert.
+TEST_F(ApplicationLauncherTest, TheSettingsShareButtonsTweetAndMailOnTheDesktopAndTellWhatIsNotAvailable) {
+    platform::SystemInformation::setOverrides({.systemLanguage = "fr"});
+    startUntilTabsShown();
+    tabs().setSelectedIndex(Tabs::SETTINGS);
+    settle();
+    const auto settings = std::dynamic_pointer_cast<SettingsView>(tabs().activeView());
+    ASSERT_TRUE(settings);
+    // The share row ends the scrolled content.
+    settings->scroller()->setVerticalScrollPosition(settings->scroller()->maxVerticalScrollPosition());
+    settle();
+    const auto tapAll = [&] {
+        for (const auto* button : {&settings->twitterBtn(), &settings->mailBtn(), &settings->facebookBtn()}) {
+            tap(**button);
+            settle();
+        }
+    };
+    tapAll();
+    const std::string text = "Essayez%20l%27application%20Tembrel%20https%3A%2F%2Fexample.com%2Ftembrel%2Fandroid";
+    EXPECT_THAT(browser.opened(), ::testing::ElementsAre("https://twitter.com/intent/tweet?text=" + text + "%20%23Tembrel",
+                                                         "mailto:?subject=Tembrel&body=" + text));
+    browser.missing = true;
+    tapAll();
+    std::vector<std::string> alerts;
+    for (const auto& shown : alert.shown()) alerts.push_back(shown.title + ": " + shown.message + " [" + shown.cancelLabel + "]");
+    EXPECT_THAT(alerts, ::testing::ElementsAre(
+                            "Facebook: Facebook n'est pas disponible dans cette version. [OK]",
+                            "Twitter: Twitter n'est pas disponible sur cet appareil. [OK]",
+                            "Aucun compte de messagerie: Veuillez configurer un compte de messagerie pour envoyer un e-mail. [OK]",
+                            "Facebook: Facebook n'est pas disponible dans cette version. [OK]"));
+    EXPECT_EQ(browser.opened().size(), 2u);
 }
 
 TEST_F(ApplicationLauncherTest, AnAlertClosedWhileTheSaveRunsNeverStoresTheMeasureTwice) {

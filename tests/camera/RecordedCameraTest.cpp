@@ -100,22 +100,32 @@ TEST(RecordedCamera, EachPollSeesTheLatestFrameWhoseTimeHasPassed) {
     EXPECT_EQ(camera->framesDelivered(), 5u);
 }
 
-TEST(RecordedCamera, StartsPartWayAndPassesOverFramesWhileStopped) {
+// However long the capture was stopped, a new capture plays the recording again from its start.
+TEST(RecordedCamera, StartsPartWayAndPlaysFromThereAgainAtEachCapture) {
     VirtualRuntime runtime;
     auto camera = std::make_shared<RecordedCamera>(MeanColourRecording::parse(RECORDING, "ppg.csv"), 30);
     platform::Video video(230, 170);
+    const auto redOfTheCurrentFrame = [&camera] {
+        platform::ArgbBitmap frame(1, 1);
+        return camera->drawFrame(frame) ? static_cast<int>((frame.data()[0] >> 16) & 0xFF) : -1;
+    };
     video.attachCamera(camera);
     runtime.runUntilIdle();
     EXPECT_EQ(camera->framesDelivered(), 0u);  // the first frame at or after 30 ms comes 3 ms in
-    runtime.advance(3);
-    EXPECT_EQ(camera->framesDelivered(), 1u);
+    runtime.advance(150);
+    EXPECT_EQ(camera->framesDelivered(), 4u);
+    EXPECT_TRUE(camera->finished());
+    EXPECT_EQ(redOfTheCurrentFrame(), 165);  // the last frame, 164.997
+
     video.attachCamera(nullptr);
-    runtime.advance(60);  // the two frames of 67 ms pass unseen
+    runtime.advance(60000);
     video.attachCamera(camera);
-    runtime.runUntilIdle();
-    EXPECT_EQ(camera->framesDelivered(), 2u);  // the latest of them is current at once
-    runtime.advance(100);
-    EXPECT_EQ(camera->framesDelivered(), 3u);
+    EXPECT_FALSE(camera->finished());
+    runtime.advance(3);
+    EXPECT_EQ(camera->framesDelivered(), 5u);
+    EXPECT_EQ(redOfTheCurrentFrame(), 166);  // the frame of 33 ms, 165.616
+    runtime.advance(150);
+    EXPECT_EQ(camera->framesDelivered(), 8u);
     EXPECT_TRUE(camera->finished());
 }
 

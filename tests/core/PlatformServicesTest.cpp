@@ -31,6 +31,17 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
     EXPECT_EQ(browser.opened().size(), 2u);
 }
 
+// The mail program takes the mailto: addresses the application builds, and nothing else.
+TEST(UrlOpener, OpensOnlyMailtoAddressesInTheMailProgram) {
+    platform::RecordingUrlOpener opener;
+    EXPECT_TRUE(opener.openMailAddress("mailto:?subject=Tembrel&body=Hello"));
+    for (const char* refused : {"https://www.example.com", "file:///etc/passwd", "MAILTO:x@example.com", ""})
+        EXPECT_THROW(opener.openMailAddress(refused), platform::PlatformError) << refused;
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{"mailto:?subject=Tembrel&body=Hello"});
+    opener.missing = true;
+    EXPECT_FALSE(opener.openMailAddress("mailto:?subject=Tembrel"));
+}
+
 TEST(UrlOpener, TheLatestInstalledIsCurrentUntilItGoes) {
     EXPECT_FALSE(platform::UrlOpener::hasCurrent());
     EXPECT_THROW(platform::UrlOpener::current(), platform::PlatformError);

@@ -102,18 +102,20 @@ TEST_F(ViralManagerTest, OneLogInOpensTheWaitingPostAndInvitationInTheirOrder) {
     EXPECT_THAT(sharing.calls(), ElementsAre(feed("post"), invitation));
 }
 
-TEST_F(ViralManagerTest, AnAbandonedLogInDropsWhatWaitedForIt) {
-    for (const auto& abandon : {SocialSharing::FB_LOGIN_CANCELLED, SocialSharing::FB_LOGIN_FAILED}) {
-        manager().postWallFacebook("old post");
-        manager().fbInviteFriends();
-        sharing.emitOutcome(abandon);
-        EXPECT_EQ(manager().tempMessage(), "");
+// What waits is carried out at the next successful log-in, whatever started it.
+TEST_F(ViralManagerTest, AnAbandonedLogInLeavesThePostAndTheInvitationWaiting) {
+    manager().postWallFacebook("waiting post");
+    manager().fbInviteFriends();
+    sharing.emitOutcome(SocialSharing::FB_LOGIN_CANCELLED);
+    sharing.emitOutcome(SocialSharing::FB_LOGIN_FAILED);
+    EXPECT_EQ(manager().tempMessage(), "waiting post");
 
-        sharing.clearCalls();
-        sharing.emitOutcome(SocialSharing::FB_LOGGED_IN);
-        EXPECT_THAT(sharing.calls(), IsEmpty()) << abandon;
-        sharing.facebookLoggedIn = false;
-    }
+    sharing.clearCalls();
+    manager().loginFacebook();
+    sharing.emitOutcome(SocialSharing::FB_LOGGED_IN);
+    EXPECT_THAT(sharing.calls(), ElementsAre("login basic_info", feed("waiting post"), invitation));
+    EXPECT_EQ(manager().tempMessage(), "");
+    EXPECT_THAT(alert.shown(), IsEmpty());
 }
 
 TEST_F(ViralManagerTest, LogInWhileLoggedInDoesNothing) {
@@ -129,18 +131,32 @@ TEST_F(ViralManagerTest, TweetsAndMailsWhenAvailable) {
     EXPECT_THAT(alert.shown(), IsEmpty());
 }
 
-// A build deployed without a valid identifier has its identifier empty: Facebook is off, the rest works.
-TEST_F(ViralManagerTest, WithoutAFacebookIdentifierOnlyFacebookIsOff) {
-    ViralManager viral("", pictureServer);
-    viral.loginFacebook();
-    viral.postWallFacebook("post");
-    viral.fbInviteFriends();
-    sharing.emitOutcome(SocialSharing::FB_LOGGED_IN);
-    EXPECT_THAT(sharing.calls(), IsEmpty());
-    EXPECT_EQ(viral.tempMessage(), "");
+// A build deployed without a valid identifier has its identifier empty, and a service may have no
+// Facebook part: Facebook is off, its buttons say so, the rest works.
+TEST_F(ViralManagerTest, WithFacebookOffItsButtonsSaySoAndTheRestWorks) {
+    for (const bool withIdentifier : {false, true}) {
+        SCOPED_TRACE(withIdentifier);
+        sharing.facebookAvailable = !withIdentifier;
+        const size_t alertsBefore = alert.shown().size();
+        ViralManager viral(withIdentifier ? appId : "", pictureServer);
+        viral.loginFacebook();
+        viral.postWallFacebook("post");
+        viral.fbInviteFriends();
+        sharing.emitOutcome(SocialSharing::FB_LOGGED_IN);
+        EXPECT_THAT(sharing.calls(), IsEmpty());
+        EXPECT_EQ(viral.tempMessage(), "");
+        ASSERT_EQ(alert.shown().size(), alertsBefore + 2);
+        for (size_t index = alertsBefore; index < alert.shown().size(); ++index) {
+            EXPECT_EQ(alert.shown()[index].id, ViralManager::ALERT_ID);
+            EXPECT_EQ(alert.shown()[index].title, "Facebook");
+            EXPECT_EQ(alert.shown()[index].message, "Facebook is not available in this version.");
+            EXPECT_EQ(alert.shown()[index].cancelLabel, "OK");
+        }
 
-    viral.postTwitter("tweet text");
-    EXPECT_THAT(sharing.calls(), ElementsAre("tweet tweet text"));
+        viral.postTwitter("tweet text");
+        EXPECT_THAT(sharing.calls(), ElementsAre("tweet tweet text"));
+        sharing.clearCalls();
+    }
 }
 
 struct Unavailable {
@@ -150,7 +166,8 @@ struct Unavailable {
 
 class ViralManagerUnavailableTest : public ViralManagerTest, public ::testing::WithParamInterface<Unavailable> {};
 
-TEST_P(ViralManagerUnavailableTest, ShowsAnAlertForTwitterAndMailAndDoesNothingForFacebook) {
+// Without the service Facebook is off too, and says so.
+TEST_P(ViralManagerUnavailableTest, ShowsAnAlertForWhatIsNotAvailable) {
     sharing.supported = GetParam().supported;
     sharing.tweetSheetAvailable = false;
     sharing.mailAvailable = false;
@@ -161,7 +178,7 @@ TEST_P(ViralManagerUnavailableTest, ShowsAnAlertForTwitterAndMailAndDoesNothingF
     manager().fbInviteFriends();
     manager().loginFacebook();
 
-    ASSERT_EQ(alert.shown().size(), 2u);
+    ASSERT_EQ(alert.shown().size(), GetParam().supported ? 2u : 4u);
     EXPECT_EQ(alert.shown()[0].id, ViralManager::ALERT_ID);
     EXPECT_EQ(alert.shown()[0].title, "Twitter");
     EXPECT_EQ(alert.shown()[0].message, "Twitter not available on this device.");
@@ -169,6 +186,8 @@ TEST_P(ViralManagerUnavailableTest, ShowsAnAlertForTwitterAndMailAndDoesNothingF
     EXPECT_EQ(alert.shown()[1].title, "No Mail Accounts");
     EXPECT_EQ(alert.shown()[1].message, "Please set up a Mail account in order to send email.");
     if (!GetParam().supported) {
+        EXPECT_EQ(alert.shown()[2].title, "Facebook");
+        EXPECT_EQ(alert.shown()[3].title, "Facebook");
         EXPECT_THAT(sharing.calls(), IsEmpty());
     }
 }

@@ -13,7 +13,7 @@ ViralManager::ViralManager(const std::string& facebookAppId, const std::string& 
     if (!SocialSharing::hasCurrent() || !SocialSharing::current().isSupported()) return;
     auto& service = SocialSharing::current();
     // Without an identifier this build has no Facebook application: that part stays off.
-    if (!facebookAppId.empty()) {
+    if (!facebookAppId.empty() && service.isFacebookAvailable()) {
         service.initFacebook(facebookAppId, "");
         _facebookSetUp = true;
     }
@@ -28,14 +28,10 @@ void ViralManager::relay(const platform::Event& event) { ApplicationEventDispatc
 void ViralManager::loginFacebook() {
     if (!hasFacebook() || SocialSharing::current().isFacebookLoggedIn()) return;
     SocialSharing::current().loginFacebook({FACEBOOK_PERMISSION});
-    // A cancelled or failed log-in drops what waits for it, so that an old post never shows up in a
-    // later share.
-    ApplicationEventDispatcher::addEventListener(SocialSharing::FB_LOGIN_CANCELLED, this, &ViralManager::onLoginAbandoned);
-    ApplicationEventDispatcher::addEventListener(SocialSharing::FB_LOGIN_FAILED, this, &ViralManager::onLoginAbandoned);
 }
 
 void ViralManager::postWallFacebook(const std::string& message) {
-    if (!hasFacebook()) return;
+    if (!hasFacebook()) return showNotAvailable("facebookPopUpTitleError", "facebookPopUpMessageError");
     auto& service = SocialSharing::current();
     if (!service.isFacebookLoggedIn()) {
         _tempMessage = message;
@@ -56,7 +52,7 @@ void ViralManager::onLoggedInForWallPost(const platform::Event&) {
 }
 
 void ViralManager::fbInviteFriends() {
-    if (!hasFacebook()) return;
+    if (!hasFacebook()) return showNotAvailable("facebookPopUpTitleError", "facebookPopUpMessageError");
     auto& service = SocialSharing::current();
     if (!service.isFacebookLoggedIn()) {
         loginFacebook();
@@ -73,34 +69,21 @@ void ViralManager::onLoggedInForInvitation(const platform::Event&) {
     fbInviteFriends();
 }
 
-void ViralManager::onLoginAbandoned(const platform::Event&) { dropWaitingActions(); }
-
-void ViralManager::dropWaitingActions() {
-    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGGED_IN, this,
-                                                    &ViralManager::onLoggedInForWallPost);
-    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGGED_IN, this,
-                                                    &ViralManager::onLoggedInForInvitation);
-    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGIN_CANCELLED, this,
-                                                    &ViralManager::onLoginAbandoned);
-    ApplicationEventDispatcher::removeEventListener(SocialSharing::FB_LOGIN_FAILED, this,
-                                                    &ViralManager::onLoginAbandoned);
-    _tempMessage.clear();
-}
-
 void ViralManager::postTwitter(const std::string& message) {
-    if (hasService() && SocialSharing::current().isTweetSheetAvailable()) {
-        SocialSharing::current().showTweetSheet(message);
+    if (hasService() && SocialSharing::current().isTweetSheetAvailable() &&
+        SocialSharing::current().showTweetSheet(message))
         return;
-    }
-    platform::NativeAlert::current().show(ALERT_ID, socialText("twitterPopUpTitleError"),
-                                          socialText("twitterPopUpMessageError"), ALERT_BUTTON_LABEL);
+    showNotAvailable("twitterPopUpTitleError", "twitterPopUpMessageError");
 }
 
 void ViralManager::sendEmail(const std::string& body) {
-    if (hasService() && SocialSharing::current().isMailAvailable()) {
-        SocialSharing::current().composeMail(EMAIL_SUBJECT, "", body, false);
+    if (hasService() && SocialSharing::current().isMailAvailable() &&
+        SocialSharing::current().composeMail(EMAIL_SUBJECT, "", body, false))
         return;
-    }
-    platform::NativeAlert::current().show(ALERT_ID, socialText("emailPopUpTitleError"),
-                                          socialText("emailPopUpMessageError"), ALERT_BUTTON_LABEL);
+    showNotAvailable("emailPopUpTitleError", "emailPopUpMessageError");
+}
+
+void ViralManager::showNotAvailable(const std::string& titleElement, const std::string& messageElement) const {
+    platform::NativeAlert::current().show(ALERT_ID, socialText(titleElement), socialText(messageElement),
+                                          ALERT_BUTTON_LABEL);
 }

@@ -8,12 +8,15 @@
 
 // The application's one access to the phone's social sharing: Facebook wall posts and invitations
 // (logging the user in first when needed), tweets and e-mails. It adds the fixed parts of each share
-// from the "socialContent" texts of the application translations, shows an alert when Twitter or
-// e-mail is not available, and relays every outcome of the service on the application bus.
+// from the "socialContent" texts of the application translations, shows an alert when a part is not
+// available (or could not be opened), and relays every outcome of the service on the application bus.
 //
-// Where the machine has no sharing service, every part counts as not available: Twitter and e-mail
-// show their alerts, the Facebook operations do nothing. Without a Facebook application identifier
-// the Facebook part alone is off: its operations do nothing.
+// A wall post or an invitation asked for while logged out waits for the next successful log-in,
+// whatever started it: a cancelled or failed log-in leaves it waiting.
+//
+// Where the machine has no sharing service, every part counts as not available and says so in an
+// alert. Facebook is off without an application identifier or where the service has no Facebook
+// part: the wall post and the invitation then say so in an alert, and the log-in does nothing.
 class ViralManager : public platform::ListenerOwner {
 public:
     static inline const std::string FACEBOOK_PERMISSION = "basic_info";
@@ -44,8 +47,7 @@ private:
     void relay(const platform::Event& event);
     void onLoggedInForWallPost(const platform::Event& event);
     void onLoggedInForInvitation(const platform::Event& event);
-    void onLoginAbandoned(const platform::Event& event);
-    void dropWaitingActions();
+    void showNotAvailable(const std::string& titleElement, const std::string& messageElement) const;
 
     platform::XmlElement _socialContentXml;
     std::string _tempMessage;

@@ -7,28 +7,22 @@ namespace platform {
 RecordedCamera::RecordedCamera(MeanColourRecording recording, uint32_t startMs, std::string name)
     : Camera({}, {160, 120, 15}), _recording(std::move(recording)), _startMs(startMs), _name(std::move(name)) {
     const auto& frames = _recording.frames();
-    _next = static_cast<size_t>(
+    _first = static_cast<size_t>(
         std::lower_bound(frames.begin(), frames.end(), startMs,
                          [](const MeanColourRecording::Frame& frame, uint32_t t) { return frame.captureTimeMs < t; }) -
         frames.begin());
+    _next = _first;
 }
 
 RecordedCamera::~RecordedCamera() { stopCapture(); }
 
 uint64_t RecordedCamera::dueMs(size_t frame) const {
-    return *_originMs + (_recording.frames()[frame].captureTimeMs - _startMs);
+    return _originMs + (_recording.frames()[frame].captureTimeMs - _startMs);
 }
 
 void RecordedCamera::startCapture() {
-    if (!_originMs) _originMs = Runtime::current().getTimer();
-    // Frames captured while nobody watched are passed over; the latest of them is current at once.
-    const uint64_t now = Runtime::current().getTimer();
-    bool skipped = false;
-    while (!finished() && dueMs(_next) < now) {
-        ++_next;
-        skipped = true;
-    }
-    if (skipped) --_next;
+    _originMs = Runtime::current().getTimer();
+    _next = _first;
     scheduleNext();
 }
 

@@ -10,10 +10,11 @@
 namespace platform {
 
 // A camera that plays a recording of mean colours on the current runtime's clock, as the phone
-// captured them: the recording's time startMs falls on the moment the capture first starts, and
-// each frame becomes the current one when its capture time has passed, so that a poll sees the
-// latest frame captured, as on a phone. While the capture is stopped the recording goes on without
-// being seen. After its last frame the camera keeps showing that frame and delivers no more.
+// captured them: each capture plays the recording again from its time startMs, which falls on the
+// moment the capture starts, so that every measure sees the whole recording however long after the
+// last one it begins. Each frame becomes the current one when its capture time has passed, so that a
+// poll sees the latest frame captured, as on a phone. After its last frame the camera keeps showing
+// that frame and delivers no more until the next capture.
 // The frames it draws have exactly the recorded channel means, to within one part in the pixel
 // count, before anyone truncates them.
 class RecordedCamera final : public Camera {
@@ -23,8 +24,9 @@ public:
 
     std::string name() const override { return _name; }
     const MeanColourRecording& recording() const { return _recording; }
-    // Whether the last frame of the recording has been played.
+    // Whether the last frame of the recording has been played in this capture.
     bool finished() const { return _next >= _recording.frames().size(); }
+    // Over every capture.
     size_t framesDelivered() const { return _delivered; }
 
 private:
@@ -39,7 +41,9 @@ private:
     MeanColourRecording _recording;
     uint32_t _startMs;
     std::string _name;
-    std::optional<uint64_t> _originMs;
+    // The frame at or after startMs, where each capture begins.
+    size_t _first = 0;
+    uint64_t _originMs = 0;
     size_t _next = 0;
     size_t _delivered = 0;
     std::optional<TaskId> _pending;

@@ -6,17 +6,17 @@
 
 namespace platform {
 
-// A browser for tests: the addresses opened, in order; with `missing` set, a machine without a
-// browser, which opens none.
+// A browser and mail program for tests: the addresses opened, in order; with `missing` set, a machine
+// without them, which opens none.
 class RecordingUrlOpener final : public UrlOpener {
 public:
     const std::vector<std::string>& opened() const { return _opened; }
     bool missing = false;
 
 protected:
-    bool openWebAddress(const std::string& url) override {
+    bool openAddress(const std::string& address) override {
         if (missing) return false;
-        _opened.push_back(url);
+        _opened.push_back(address);
         return true;
     }
 

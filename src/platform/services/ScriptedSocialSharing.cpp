@@ -23,11 +23,15 @@ void ScriptedSocialSharing::showRequestDialog(const std::string& message, const 
     _calls.push_back("request " + message + "|" + title);
 }
 
-void ScriptedSocialSharing::showTweetSheet(const std::string& text) { _calls.push_back("tweet " + text); }
+bool ScriptedSocialSharing::showTweetSheet(const std::string& text) {
+    _calls.push_back("tweet " + text);
+    return true;
+}
 
-void ScriptedSocialSharing::composeMail(const std::string& subject, const std::string& recipients,
+bool ScriptedSocialSharing::composeMail(const std::string& subject, const std::string& recipients,
                                         const std::string& body, bool isHtml) {
     _calls.push_back("mail " + subject + "|" + recipients + "|" + body + "|" + (isHtml ? "html" : "plain"));
+    return true;
 }
 
 void ScriptedSocialSharing::emitOutcome(const std::string& type, const std::string& data) {

@@ -12,20 +12,22 @@ namespace platform {
 class ScriptedSocialSharing final : public SocialSharing {
 public:
     bool supported = true;
+    bool facebookAvailable = true;
     bool facebookLoggedIn = false;
     bool tweetSheetAvailable = true;
     bool mailAvailable = true;
 
     bool isSupported() const override { return supported; }
+    bool isFacebookAvailable() const override { return facebookAvailable; }
     void initFacebook(const std::string& applicationId, const std::string& urlSchemeSuffix) override;
     bool isFacebookLoggedIn() const override { return facebookLoggedIn; }
     void loginFacebook(const std::vector<std::string>& permissions) override;
     void showFeedDialog(const FeedPost& post) override;
     void showRequestDialog(const std::string& message, const std::string& title) override;
     bool isTweetSheetAvailable() const override { return tweetSheetAvailable; }
-    void showTweetSheet(const std::string& text) override;
+    bool showTweetSheet(const std::string& text) override;
     bool isMailAvailable() const override { return mailAvailable; }
-    void composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
+    bool composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
                      bool isHtml) override;
 
     // The calls, as "initFacebook <id> <suffix>", "login <permissions>", "feed <message>|<caption>|...",

@@ -51,17 +51,23 @@ public:
 
     virtual bool isSupported() const = 0;
 
+    // Whether the machine has a Facebook part at all; without one the five Facebook operations below
+    // are never called.
+    virtual bool isFacebookAvailable() const = 0;
     virtual void initFacebook(const std::string& applicationId, const std::string& urlSchemeSuffix) = 0;
     virtual bool isFacebookLoggedIn() const = 0;
     virtual void loginFacebook(const std::vector<std::string>& permissions) = 0;
     virtual void showFeedDialog(const FeedPost& post) = 0;
     virtual void showRequestDialog(const std::string& message, const std::string& title) = 0;
 
+    // The tweet sheet and the mail composer give whether they could be opened: an available service
+    // can still fail to reach the program that shows them, which the caller then reports as not
+    // available.
     virtual bool isTweetSheetAvailable() const = 0;
-    virtual void showTweetSheet(const std::string& text) = 0;
+    virtual bool showTweetSheet(const std::string& text) = 0;
 
     virtual bool isMailAvailable() const = 0;
-    virtual void composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
+    virtual bool composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
                              bool isHtml) = 0;
 };
 

@@ -16,7 +16,12 @@ bool UrlOpener::isWebAddress(const std::string& url) {
 
 bool UrlOpener::openURL(const std::string& url) {
     if (!isWebAddress(url)) throw PlatformError("not a web address: \"" + url + "\"");
-    return openWebAddress(url);
+    return openAddress(url);
+}
+
+bool UrlOpener::openMailAddress(const std::string& mailtoAddress) {
+    if (mailtoAddress.rfind("mailto:", 0) != 0) throw PlatformError("not a mailto: address: \"" + mailtoAddress + "\"");
+    return openAddress(mailtoAddress);
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -92,6 +94,49 @@ TEST(RecordedMeasure, EachRecordingGivesTheChestStrapRateWithinFiveBeatsAMinute)
         EXPECT_NEAR(result.KVRmean(), reference, toleranceBpm);
         EXPECT_TRUE(popUps.requests().empty());
     }
+}
+
+// A fingertip with a 75 bpm pulse filmed at 30 frames a second for 45 s: long enough for one shipped
+// measure, finger detection and calibration included, and no longer.
+platform::MeanColourRecording pulseRecording() {
+    constexpr uint32_t durationMs = 45000;
+    std::string csv = "time,R,G,B\n";
+    for (uint32_t timeMs = 0; timeMs <= durationMs; timeMs += 33) {
+        const double pulse = 2 * std::sin(2 * std::numbers::pi * 75.0 / 60.0 * timeMs / 1000.0);
+        csv += std::to_string(timeMs) + "," + std::to_string(200 + pulse) + "," + std::to_string(40 + pulse) + "," +
+               std::to_string(30 + pulse) + "\n";
+    }
+    return platform::MeanColourRecording::parse(csv, "pulse.csv");
+}
+
+// The recording is played again for each measure: a measure begun after the recording's end sees
+// the same fingertip as the first one, not the flat last frame.
+TEST(RecordedMeasure, TwoMeasuresARecordingsLengthApartBothGiveTheRecordingsValue) {
+    testing_support::PopUpRecorder popUps;
+    platform::VirtualRuntime runtime;
+    runtime.stage().start();
+    auto recording = pulseRecording();
+    const uint32_t recordingMs = recording.durationMs();
+    testing_support::DefaultCamera defaultCamera(std::make_shared<platform::RecordedCamera>(std::move(recording)));
+    Veltrin engine(std::make_shared<MobileCameraSensor>(), runtime.stage(), 1,
+                   std::make_shared<VeltrinMeasurementConditions>(), VeltrinContext{});
+    engine.connectCamera();
+    engine.authorizeCamera();
+    std::vector<int32_t> values;
+    for (int measure = 0; measure < 2; ++measure) {
+        SCOPED_TRACE(measure);
+        const uint64_t startMs = runtime.getTimer();
+        engine.startMeasure(30, 10);
+        while (runtime.getTimer() - startMs < recordingMs && engine.state() != S::END_MEASURE_STATE &&
+               engine.state() != S::FAILURE_STATE)
+            runtime.advance(50);
+        ASSERT_EQ(engine.state(), S::END_MEASURE_STATE) << PulseMeasureEndingsEnum::toString(engine.measureEndingType());
+        values.push_back(engine.pulseMeasureResult().KVRmean());
+        runtime.advance(recordingMs);
+    }
+    EXPECT_EQ(values[0], 75);
+    EXPECT_EQ(values[1], values[0]);
+    EXPECT_TRUE(popUps.requests().empty());
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 namespace platform {
 
-bool QtUrlOpener::openWebAddress(const std::string& url) {
-    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) return true;
-    Trace::error("the browser could not open " + url);
+bool QtUrlOpener::openAddress(const std::string& address) {
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode))) return true;
+    Trace::error("the desktop could not open " + address);
     return false;
 }
 

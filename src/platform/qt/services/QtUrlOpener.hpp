@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// Opens web addresses with the desktop's browser.
+// Opens addresses with the programs the desktop chooses for them.
 class QtUrlOpener final : public UrlOpener {
 protected:
-    bool openWebAddress(const std::string& url) override;
+    bool openAddress(const std::string& address) override;
 };
 
 }  // namespace platform
