@@ -1,5 +1,5 @@
 // The console drawn offscreen at the main moments of a measure, with the shipped skin, checked at a
-// few pixels. Set TEMBREL_CONSOLE_RENDERS to a folder to keep the pictures for a look.
+// few pixels. With TEMBREL_KEEP_PICTURES set, the pictures are kept in the build folder for a look.
 #include "MeasureHarness.hpp"
 #include "QtApplication.hpp"
 
@@ -11,12 +11,12 @@
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/render/BitmapData.hpp"
 #include "platform/skin/SkinLibrary.hpp"
+#include "support/KeptPicture.hpp"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace console_tests {
 namespace {
@@ -38,10 +38,7 @@ protected:
     // Renders the screen as it stands, keeps the picture when asked, and gives its pixels.
     platform::BitmapData render(MeasureHarness& harness, const std::string& moment) {
         const QImage image = platform::QtRasterizer::renderImage(*harness.root, 320, 480);
-        if (const char* folder = std::getenv("TEMBREL_CONSOLE_RENDERS")) {
-            std::filesystem::create_directories(folder);
-            image.save(QString::fromStdString((std::filesystem::path(folder) / (moment + ".png")).string()));
-        }
+        testing_support::keepPicture(image, "console-" + moment);
         return platform::QtRasterizer::toBitmapData(image);
     }
 

@@ -1,5 +1,5 @@
 // The check-up screen painted offscreen: the resting gauge's bands in their colours and the page of
-// the category under it; the picture is kept as checkup-resting.png in the working folder.
+// the category under it.
 #include "views/CheckUpView.hpp"
 
 #include "TabsFixture.hpp"

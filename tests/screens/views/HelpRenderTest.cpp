@@ -1,6 +1,5 @@
 // The help screen painted offscreen: the finger placement page shows its picture, and a page's title
-// stands apart from its text; the pictures are kept as help-position.png and help-title.png in the
-// working folder.
+// stands apart from its text.
 #include "views/HelpView.hpp"
 
 #include "PageDotsRead.hpp"
