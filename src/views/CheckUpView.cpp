@@ -40,7 +40,7 @@ constexpr double GAUGE_WIDTH = 280, GAUGE_HEIGHT = 50, GAP = 6;
 constexpr uint32_t PANEL_COLOR = 0x2B2B2B;
 constexpr double PANEL_ALPHA = 0.9, PANEL_CORNER = 16;
 // The choice buttons' pictures keep the 40:35 ratio of their skins' default size.
-constexpr double CHOICE_WIDTH = 120, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
+constexpr double CHOICE_WIDTH = 130, CHOICE_HEIGHT = CHOICE_WIDTH * 35 / 40;
 
 void logEvent(const std::string& name) {
     if (platform::Analytics::hasCurrent()) platform::Analytics::current().logEvent(name);

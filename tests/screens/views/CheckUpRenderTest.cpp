@@ -16,6 +16,7 @@
 #include "platform/views/Label.hpp"
 #include "platform/views/Scroller.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "support/KeptPicture.hpp"
 #include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
 #include "PageDotsRead.hpp"
@@ -181,6 +182,23 @@ TEST_P(CheckUpTextsRender, TheValueAndTheQuestionAreReadableAndWhole) {
     EXPECT_TRUE(shownWhole(*view->choiceQuestLabel()));
     for (const auto* text : {view->pulseValueLabel().get(), view->pulseUnitLabel().get(), view->choiceQuestLabel().get()})
         EXPECT_TRUE(readable(picture, *text));
+}
+
+// Each answer's word stands whole on its card, not shortened with an ellipsis.
+TEST_P(CheckUpTextsRender, TheChoiceLabelsAreWhole) {
+    measuredAndNotClassified(62);
+    const auto view = open<CheckUpView>(Tabs::CHECKUP);
+    ASSERT_EQ(view->currentState(), "HR_Choice");
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+    testing_support::keepPicture(picture, "checkup-choice-" + GetParam());
+    for (const auto* button : {view->restingButton().get(), view->trainingButton().get()}) {
+        const auto label = button->labelDisplay();
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(shownWhole(*label));
+        const double left = label->localToGlobal({0, 0}).x, right = label->localToGlobal({label->layoutWidth(), 0}).x;
+        EXPECT_GE(left, button->localToGlobal({0, 0}).x) << button->label();
+        EXPECT_LE(right, button->localToGlobal({button->layoutWidth(), 0}).x) << button->label();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CheckUpTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),
