@@ -5,11 +5,14 @@
 #include "framework/toolbox/enum/GendersEnum.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
+#include "platform/views/Button.hpp"
+#include "platform/views/Label.hpp"
 #include "platform/views/List.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
 #include "helpers/UserHeartRateBounds.hpp"
 #include "platform/views/TextInput.hpp"
 #include "renderers/history/HistoryListItemRenderer.hpp"
+#include "support/KeptPicture.hpp"
 #include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
 #include "TextShownWhole.hpp"
@@ -130,6 +133,26 @@ TEST_P(HistoryTextsRender, TheCommentPromptFitsTheDetailPage) {
     EXPECT_EQ(prompt.text(), detail->commentInput()->prompt());
     EXPECT_TRUE(screens_tests::shownWhole(prompt));
     EXPECT_GE(testing_support::inkContrast(paint(), boxOf(prompt)), 3.0) << prompt.text();
+}
+
+// Quit, Update and Delete stand side by side inside the page's margins, each word whole on its button.
+TEST_P(HistoryTextsRender, TheActionButtonsStayInsideTheContentArea) {
+    app.storeMeasure(HRTypeEnum::RESTING, 62);
+    navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
+    settle();
+    auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
+    tap(view->measureList()->rendererAt(0));
+    auto detail = std::dynamic_pointer_cast<DetailHistoryView>(navigator->activeView());
+    ASSERT_TRUE(detail);
+    testing_support::keepPicture(paint(), "history-detail-" + GetParam());
+    const auto& content = *detail->commentInput();
+    const double left = content.localToGlobal({0, 0}).x, right = content.localToGlobal({content.layoutWidth(), 0}).x;
+    ASSERT_GT(left, 0);
+    for (const auto* button : {detail->btnQuit().get(), detail->btnUpdate().get(), detail->btnDelete().get()}) {
+        EXPECT_GE(button->localToGlobal({0, 0}).x, left) << button->label();
+        EXPECT_LE(button->localToGlobal({button->layoutWidth(), 0}).x, right) << button->label();
+        EXPECT_TRUE(screens_tests::shownWhole(*button->labelDisplay()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, HistoryTextsRender,

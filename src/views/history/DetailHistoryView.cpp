@@ -100,6 +100,9 @@ void DetailHistoryView::createChildren() {
     _btnQuit = actions->addElement(button(ui.child("btnQuit").text()));
     _btnUpdate = actions->addElement(button(ui.child("btnUpdate").text()));
     _btnDelete = actions->addElement(button(ui.child("btnDelete").text()));
+    // Set as narrow as Arial, as the tab bar is: the three words side by side stay inside the page's
+    // margins in every language (the French and German ones run past them in the wider face).
+    for (const auto& action : {_btnQuit, _btnUpdate, _btnDelete}) action->setStyle("fontFamily", std::string("Arial"));
 
     auto shares = _detailContent->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Horizontal));
     shares->gap = 20 * f;
