@@ -1,6 +1,7 @@
 #include "platform/views/ActionBarSkin.hpp"
 
 #include "platform/render/Matrix.hpp"
+#include "platform/render/TextMeasurer.hpp"
 #include "platform/views/DrawnPicture.hpp"
 #include "platform/views/StockPictures.hpp"
 
@@ -8,6 +9,11 @@
 #include <cmath>
 
 namespace platform {
+
+namespace {
+// The steps a title's size is made smaller by, in pixels: a whole pixel would leave room unused.
+constexpr double TITLE_SIZE_STEP = 0.5;
+}  // namespace
 
 ActionBarSkin::ActionBarSkin() : borderPicture(&StockPictures::actionBarBackground) {}
 
@@ -68,9 +74,20 @@ void ActionBarSkin::updateDisplayList(double width, double height) {
     const double titleX = navW + pad, titleW = std::max(0.0, width - navW - actW - 2 * pad);
     _titleGroup->moveTo(titleX, 0);
     _titleGroup->setLayoutSize(titleW, height);
-    // A title longer than its room between the contents takes a second line rather than being cut;
-    // the wrapped label measures its height at the width given here on the next pass.
-    const int lines = _titleDisplay->textWidth() + 2 * Label::GUTTER <= titleW ? 1 : 0;
+    // A title longer than its room between the contents is set smaller, down to the smallest title
+    // size, to stay on one line: two lines in the bar's height would be cramped. One longer still
+    // takes a second line at that size rather than being cut; the wrapped label measures its height
+    // at the width given here on the next pass. Each pass fits the bar's own size afresh.
+    const double size = getStyleNumber("fontSize", 14), smallest = size * layoutTitleSmallestScale;
+    TextFormat format = _titleDisplay->styledFormat();
+    const auto fits = [&](double fontSize) {
+        format.size = fontSize;
+        return TextMeasurer::current().advance(_titleDisplay->text(), format.toFont()) + 2 * Label::GUTTER <= titleW;
+    };
+    double titleSize = size;
+    while (titleSize - TITLE_SIZE_STEP >= smallest && !fits(titleSize)) titleSize -= TITLE_SIZE_STEP;
+    _titleDisplay->setStyle("fontSize", titleSize);
+    const int lines = fits(titleSize) ? 1 : 0;
     if (_titleDisplay->maxDisplayedLines() != lines) _titleDisplay->setMaxDisplayedLines(lines);
     const double labelH = std::min(height, _titleDisplay->preferredHeight());
     _titleDisplay->moveTo(titleX, std::round((height - labelH) / 2));

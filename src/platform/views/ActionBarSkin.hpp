@@ -11,8 +11,9 @@ namespace platform {
 
 // The framework's action bar skin: a border picture over the whole bar, a drop shadow below it, the
 // navigation group at the left, the action group at the right and the title (label or title group)
-// centred in the room between them, on two lines when one is too short for it. Measured from its
-// content, at least layoutContentGroupHeight high.
+// centred in the room between them, set smaller (down to layoutTitleSmallestScale of the bar's
+// `fontSize`) when its room is too short for it, and on two lines when it is too short still.
+// Measured from its content, at least layoutContentGroupHeight high.
 class ActionBarSkin : public Skin {
 public:
     using Picture = std::function<std::shared_ptr<DisplayObject>()>;
@@ -27,6 +28,7 @@ public:
 
     double layoutContentGroupHeight = 43;
     double layoutTitleGroupHorizontalPadding = 10;
+    double layoutTitleSmallestScale = 0.8;
 
 protected:
     Picture borderPicture;
