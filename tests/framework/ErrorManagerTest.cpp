@@ -122,7 +122,7 @@ TEST(ErrorManager, PopUpTextByEnvironmentAndId) {
 TEST(ErrorManager, StandardTextIsTheOneHeldAtThatMoment) {
     testing_support::PopUpRecorder popUps;
     EnvironmentScope scope(production);
-    SampleComponentError(ErrorManager::DATABASE_ERROR);
+    const SampleComponentError shown(ErrorManager::DATABASE_ERROR);
     EXPECT_EQ(popUps.shownBodies().back(), MessagePopUp::stdDBErrorMessage());
     EXPECT_EQ(popUps.shownBodies().back().rfind("Database application error:", 0), 0u);
 }

@@ -130,9 +130,10 @@ std::shared_ptr<Tween> Tween::to(const std::shared_ptr<DisplayObject>& target,
     };
     DisplayObject* node = target.get();
     std::vector<Property> properties;
-    for (const auto& [name, value] : values) {
+    for (const auto& entry : values) {
+        const auto& [name, value] = entry;
         auto found = std::find_if(accessors.begin(), accessors.end(),
-                                  [&name](const auto& accessor) { return std::get<0>(accessor) == name; });
+                                  [&entry](const auto& accessor) { return std::get<0>(accessor) == entry.first; });
         if (found == accessors.end()) throw std::invalid_argument("no tweenable property \"" + name + "\"");
         const Getter get = std::get<1>(*found);
         const Setter set = std::get<2>(*found);

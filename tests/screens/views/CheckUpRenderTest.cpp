@@ -94,7 +94,9 @@ TEST_F(CheckUpRenderTest, TheChoiceButtonsShowTheirCards) {
     const auto view = open<CheckUpView>(Tabs::CHECKUP);
     ASSERT_EQ(view->currentState(), "HR_Choice");
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
-    for (const auto& [button, card] : {std::pair{view->restingButton(), 0x3CAFD6u}, std::pair{view->trainingButton(), 0xF07530u}}) {
+    for (const auto& choice : {std::pair{view->restingButton(), 0x3CAFD6u}, std::pair{view->trainingButton(), 0xF07530u}}) {
+        const auto& button = choice.first;
+        const uint32_t card = choice.second;
         const double width = button->layoutWidth(), height = width * 35 / 40;
         EXPECT_DOUBLE_EQ(button->layoutHeight(), height);
         const auto left = button->localToGlobal({8, height / 2}), bottom = button->localToGlobal({width / 2, height - 4});
