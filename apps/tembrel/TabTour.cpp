@@ -6,6 +6,7 @@
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
 #include "models/ApplicationGlobalModel.hpp"
 #include "platform/views/TabbedViewNavigator.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 #include <array>
 
@@ -15,11 +16,7 @@ constexpr std::array TOUR = {Tabs::HELP, Tabs::HISTORY, Tabs::CHECKUP, Tabs::SET
 
 platform::TabbedViewNavigator& tabs() { return *ApplicationGlobalModel::getInstance().mainTabbedViewNavigator(); }
 
-std::string nameOf(int tab) {
-    std::string name = ApplicationTabbedViewIndexEnum::toString(tab);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
+std::string nameOf(int tab) { return platform::asciiLowerCase(ApplicationTabbedViewIndexEnum::toString(tab)); }
 }  // namespace
 
 TabTour::TabTour(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root,

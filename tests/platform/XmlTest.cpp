@@ -93,6 +93,21 @@ TEST(Printable, EscapesWhatIsNotTextAndCutsLongTexts) {
     for (const auto& [bytes, shown] : cases) EXPECT_EQ(platform::printable(bytes), shown) << shown;
 }
 
+// Names, schemes and keywords compared without regard to case: only A to Z change, so that a UTF-8
+// text keeps its bytes under whatever C locale a toolkit sets.
+TEST(AsciiLowerCase, LowersTheLettersAToZAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"HTTPS://Example.COM", "https://example.com"},
+        {"Frame_Index 0x1F", "frame_index 0x1f"},
+        {"Éé ÀÖ ÞŸ Ι Дж", "Éé ÀÖ ÞŸ Ι Дж"},  // letters beyond ASCII, as they are
+        {"\xc0\xde\xff@[`{", "\xc0\xde\xff@[`{"},  // Latin-1 capitals and the bytes around A-Z and a-z
+        {"", ""},
+    };
+    for (const auto& [text, lower] : cases) EXPECT_EQ(platform::asciiLowerCase(text), lower) << text;
+    EXPECT_EQ(platform::asciiLowerCase('F'), 'f');
+    EXPECT_EQ(platform::asciiLowerCase('\xc9'), '\xc9');
+}
+
 TEST(Package, ReadsRelativePathsUnderTheRootOnly) {
     testing_support::TempDir dir;
     dir.write("languages/a.xml", "<a/>");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
+#include "platform/xml/TextUtils.hpp"
+
 #include <array>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -35,9 +35,7 @@ public:
 
 private:
     static bool sameIgnoringCase(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-               });
+        return platform::asciiLowerCase(a) == platform::asciiLowerCase(b);
     }
 
     std::array<EnumEntry, N> _entries;

@@ -4,7 +4,6 @@
 #include "platform/xml/TextUtils.hpp"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <fstream>
 
@@ -23,12 +22,6 @@ std::vector<std::string_view> splitFields(std::string_view line) {
     }
 }
 
-std::string lowered(std::string_view text) {
-    std::string result(trimmed(text));
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
 // Reads a recording one line at a time: the header first, then one frame a line.
 class LineReader {
 public:
@@ -41,7 +34,7 @@ public:
         if (!_headerSeen) {
             const std::array<const char*, 4> expected = {"time", "r", "g", "b"};
             bool matches = fields.size() == expected.size();
-            for (size_t i = 0; matches && i < expected.size(); ++i) matches = lowered(fields[i]) == expected[i];
+            for (size_t i = 0; matches && i < expected.size(); ++i) matches = asciiLowerCase(trimmed(fields[i])) == expected[i];
             if (!matches) fail("the header must be \"time,R,G,B\"");
             _headerSeen = true;
             return;

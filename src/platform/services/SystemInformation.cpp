@@ -1,8 +1,8 @@
 #include "platform/services/SystemInformation.hpp"
 
 #include "platform/package/Package.hpp"
+#include "platform/xml/TextUtils.hpp"
 
-#include <cctype>
 #include <cstdlib>
 
 #include <sys/utsname.h>
@@ -38,10 +38,6 @@ std::string environmentValue(const char* name) {
     return value ? value : "";
 }
 
-std::string lowerCase(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 }  // namespace
 
 std::string SystemInformation::runtimeVersion() {
@@ -58,11 +54,11 @@ std::string SystemInformation::loadUrl() {
 
 std::string SystemInformation::languageOfLocale(const std::string& localeName) {
     const auto end = localeName.find_first_of("_.@-");
-    const std::string language = lowerCase(localeName.substr(0, end));
+    const std::string language = asciiLowerCase(localeName.substr(0, end));
     if (language.empty() || language == "c" || language == "posix") return "en";
     if (language != "zh") return language;
     // Traditional Chinese is written in Taiwan, Hong Kong and Macao; simplified everywhere else.
-    const std::string region = end == std::string::npos ? "" : lowerCase(localeName.substr(end + 1, 2));
+    const std::string region = end == std::string::npos ? "" : asciiLowerCase(localeName.substr(end + 1, 2));
     return region == "tw" || region == "hk" || region == "mo" ? "zh-TW" : "zh-CN";
 }
 
@@ -74,7 +70,7 @@ std::string SystemInformation::systemLanguage() {
     const std::string language = languageOfLocale(locale);
     // As gettext does: LANGUAGE, a list of preferences, counts only outside the C locale.
     const std::string preferences = environmentValue("LANGUAGE");
-    const bool cLocale = language == "en" && lowerCase(locale.substr(0, 2)) != "en";
+    const bool cLocale = language == "en" && asciiLowerCase(locale.substr(0, 2)) != "en";
     if (cLocale || preferences.empty()) return language;
     return languageOfLocale(preferences.substr(0, preferences.find(':')));
 }

@@ -1,13 +1,11 @@
 #include "platform/services/UrlOpener.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/xml/TextUtils.hpp"
 
 namespace platform {
 
 bool UrlOpener::isWebAddress(const std::string& url) {
-    std::string lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = asciiLowerCase(url.substr(0, 8));
     const auto hasHostAfter = [&url](size_t prefix) { return url.size() > prefix && url[prefix] != '/'; };
     if (lower.rfind("https://", 0) == 0) return hasHostAfter(8);
     if (lower.rfind("http://", 0) == 0) return hasHostAfter(7);

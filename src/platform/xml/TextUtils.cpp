@@ -1,7 +1,6 @@
 #include "platform/xml/TextUtils.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -12,6 +11,14 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
+
+char asciiLowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string asciiLowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = asciiLowerCase(c);
+    return lower;
+}
 
 std::string trimmed(std::string_view text) {
     size_t begin = 0, end = text.size();
@@ -27,7 +34,7 @@ std::optional<double> readNumber(std::string_view raw) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         double value = 0;
         for (size_t i = 2; i < text.size(); ++i) {
-            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+            const char c = asciiLowerCase(text[i]);
             int digit;
             if (isDigit(c)) digit = c - '0';
             else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;

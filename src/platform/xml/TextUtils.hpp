@@ -10,6 +10,12 @@ namespace platform {
 // The text without leading and trailing white space (blank, tab, CR, LF, form feed, vertical tab).
 std::string trimmed(std::string_view text);
 
+// The letters A to Z made a to z, every other byte left as it is: the one case-insensitive form of
+// names, keywords, schemes and hex digits. Unlike std::tolower it does not follow the C locale, which
+// may change other bytes, those of UTF-8 text among them.
+char asciiLowerCase(char c);
+std::string asciiLowerCase(std::string_view text);
+
 // Whether a settings text reads as a number, and which. The one syntax every settings reader uses:
 // optional surrounding white space, then either a decimal number (optional sign, digits with an
 // optional fraction, or a fraction alone, and an optional exponent) or a hexadecimal integer written

@@ -3,8 +3,6 @@
 #include "framework/gui/messagequeuebox/MessageQueueBoxError.hpp"
 #include "platform/xml/TextUtils.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -15,11 +13,6 @@ const std::vector<std::string> requiredAttributes = {
     "valueUnderline"};
 const std::vector<std::string> numberAttributes = {"xpos", "ypos", "symbolPosX", "symbolPosY", "width",
                                                    "messageSize", "successSize"};
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 }  // namespace
 
 void MessageQueueBoxSettings::read(const platform::XmlList& fragment) {
@@ -51,7 +44,7 @@ void MessageQueueBoxSettings::read(const platform::XmlList& fragment) {
     value.size = success.size;
     embedFonts = at("embedFonts") == "true";
     if (const auto align = at("textAlign"); !align.empty()) {
-        const std::string lower = lowered(align);
+        const std::string lower = platform::asciiLowerCase(align);
         const bool known = lower == "center" || lower == "end" || lower == "justify" || lower == "left" ||
                            lower == "right" || lower == "start";
         textAlign = known ? lower : "left";

@@ -1,7 +1,6 @@
 #include "framework/gui/messagequeuebox/MessageTypesEnum.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/xml/TextUtils.hpp"
 
 std::string MessageTypesEnum::toString(uint32_t id) {
     switch (id) {
@@ -15,8 +14,7 @@ std::string MessageTypesEnum::toString(uint32_t id) {
 }
 
 int MessageTypesEnum::getIdOfWord(const std::string& word) {
-    std::string lower = word;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = platform::asciiLowerCase(word);
     const char* words[] = {"notice", "warning", "error", "success", "noresult"};
     for (int i = 0; i < 5; ++i)
         if (lower == words[i]) return i;

@@ -1,7 +1,6 @@
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/xml/TextUtils.hpp"
 
 std::string HRTypeEnum::toString(int id) {
     switch (id) {
@@ -12,11 +11,9 @@ std::string HRTypeEnum::toString(int id) {
 }
 
 int HRTypeEnum::getId(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+    const std::string name = platform::asciiLowerCase(text);
     for (int id : {RESTING, TRAINING}) {
-        if (upper == toString(id)) return id;
+        if (name == platform::asciiLowerCase(toString(id))) return id;
     }
     return -1;
 }

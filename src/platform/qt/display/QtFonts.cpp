@@ -1,22 +1,18 @@
 #include "platform/qt/display/QtFonts.hpp"
 
+#include "platform/xml/TextUtils.hpp"
+
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace platform {
 
 namespace {
 constexpr const char* cjkFallback = "Noto Sans CJK SC";
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 }  // namespace
 
 void QtFonts::registerFonts() {
@@ -34,7 +30,7 @@ void QtFonts::registerFonts() {
 
 QFont QtFonts::toQFont(const Font& font) {
     registerFonts();
-    std::string family = lowered(font.family);
+    std::string family = asciiLowerCase(font.family);
     bool bold = font.bold;
     if (family.size() > 5 && family.ends_with("-bold")) {
         bold = true;

@@ -1,5 +1,7 @@
 #include "components/pagedList/models/VO/PagedListVO.hpp"
 
+#include "platform/xml/TextUtils.hpp"
+
 #include <cctype>
 #include <limits>
 
@@ -16,7 +18,7 @@ uint32_t colourOf(const std::string& text) {
         const auto byte = static_cast<unsigned char>(character);
         const bool valid = hexadecimal ? std::isxdigit(byte) != 0 : std::isdigit(byte) != 0;
         if (!valid) return 0;
-        const int digit = std::isdigit(byte) ? byte - '0' : std::tolower(byte) - 'a' + 10;
+        const int digit = std::isdigit(byte) ? byte - '0' : platform::asciiLowerCase(character) - 'a' + 10;
         value = value * base + digit;
         if (value > std::numeric_limits<uint32_t>::max()) return 0;
     }

@@ -1,7 +1,6 @@
 #include "framework/gui/graphs/signalgraph/SignalGraphModesEnum.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/xml/TextUtils.hpp"
 
 std::string SignalGraphModesEnum::toString(int id) {
     switch (id) {
@@ -12,9 +11,8 @@ std::string SignalGraphModesEnum::toString(int id) {
 }
 
 int SignalGraphModesEnum::getId(const std::string& text) {
-    std::string upper = text;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
-    if (upper == "STANDARD_MODE") return STANDARD_MODE;
-    if (upper == "SIN_WAVE_1_MODE") return SIN_WAVE_1_MODE;
+    const std::string name = platform::asciiLowerCase(text);
+    for (int id : {STANDARD_MODE, SIN_WAVE_1_MODE})
+        if (name == platform::asciiLowerCase(toString(id))) return id;
     return -1;
 }

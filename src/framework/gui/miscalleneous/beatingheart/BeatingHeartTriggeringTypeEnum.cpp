@@ -1,7 +1,6 @@
 #include "framework/gui/miscalleneous/beatingheart/BeatingHeartTriggeringTypeEnum.hpp"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/xml/TextUtils.hpp"
 
 std::string BeatingHeartTriggeringTypeEnum::toString(int id) {
     switch (id) {
@@ -12,9 +11,8 @@ std::string BeatingHeartTriggeringTypeEnum::toString(int id) {
 }
 
 int BeatingHeartTriggeringTypeEnum::getId(const std::string& text) {
-    std::string upper = text;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    if (upper == "AUTO_TRIGGERED") return AUTO_TRIGGERED;
-    if (upper == "EVENT_TRIGGERED") return EVENT_TRIGGERED;
+    const std::string name = platform::asciiLowerCase(text);
+    for (int id : {AUTO_TRIGGERED, EVENT_TRIGGERED})
+        if (name == platform::asciiLowerCase(toString(id))) return id;
     return -1;
 }

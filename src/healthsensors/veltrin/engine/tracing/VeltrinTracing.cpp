@@ -64,11 +64,6 @@ int errorIdOf(const std::string& eventType) {
     return ErrorManager::SERVER_ERROR;
 }
 
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "[::1]") return true;
     // 127.0.0.0/8 written as four decimal parts.
@@ -91,7 +86,7 @@ bool isLoopbackHost(const std::string& host) {
 bool VeltrinTracing::isAcceptableServiceUrl(const std::string& url) {
     const auto schemeEnd = url.find("://");
     if (schemeEnd == std::string::npos) return false;
-    const std::string scheme = lowercase(url.substr(0, schemeEnd));
+    const std::string scheme = platform::asciiLowerCase(url.substr(0, schemeEnd));
     std::string authority = url.substr(schemeEnd + 3, url.find_first_of("/?#", schemeEnd + 3) - (schemeEnd + 3));
     if (authority.empty()) return false;
     if (scheme == "https") return true;
@@ -103,7 +98,7 @@ bool VeltrinTracing::isAcceptableServiceUrl(const std::string& url) {
     } else if (const auto colon = host.find(':'); colon != std::string::npos) {
         host.erase(colon);
     }
-    return isLoopbackHost(lowercase(host));
+    return isLoopbackHost(platform::asciiLowerCase(host));
 }
 
 std::string VeltrinTracing::numberLocaleOf(int appLocale) {

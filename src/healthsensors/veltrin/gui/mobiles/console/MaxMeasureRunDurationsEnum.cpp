@@ -1,6 +1,6 @@
 #include "healthsensors/veltrin/gui/mobiles/console/MaxMeasureRunDurationsEnum.hpp"
 
-#include <cctype>
+#include "platform/xml/TextUtils.hpp"
 
 std::string MaxMeasureRunDurationsEnum::toString(int id) {
     switch (id) {
@@ -13,10 +13,9 @@ std::string MaxMeasureRunDurationsEnum::toString(int id) {
 }
 
 int MaxMeasureRunDurationsEnum::getId(const std::string& name) {
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string lower = platform::asciiLowerCase(name);
     for (int id : {INFINITE, FIFTEEN_SECONDS, THIRTY_SECONDS, SIXTY_SECONDS})
-        if (toString(id) == upper) return id;
+        if (platform::asciiLowerCase(toString(id)) == lower) return id;
     return -1;
 }
 
