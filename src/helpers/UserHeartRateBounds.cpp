@@ -10,12 +10,16 @@ HeartRate::RestingRange UserHeartRateBounds::resting() {
     return row ? *row : *HeartRate::getRestingHeartRateRanges(HeartRate::RESTING_HRATE_AGE_RANGE[0], gender);
 }
 
+HeartRate::TrainingRange UserHeartRateBounds::training() {
+    const auto& user = UserModel::getInstance();
+    return HeartRate::getTraningHeartRateRanges(user.getHRMax(), user.getRestingHRMean());
+}
+
 std::vector<int> UserHeartRateBounds::of(int hrType) {
     if (hrType == HRTypeEnum::RESTING) {
         const auto range = resting();
         return {range.begin(), range.end()};
     }
-    const auto& user = UserModel::getInstance();
-    const auto range = HeartRate::getTraningHeartRateRanges(user.getHRMax(), user.getRestingHRMean());
+    const auto range = training();
     return {range.begin(), range.end()};
 }

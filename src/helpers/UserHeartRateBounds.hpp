@@ -16,4 +16,6 @@ public:
     // The user's resting row; under the resting table's first age, which the settings screen's birth
     // date cannot give, the first row.
     static HeartRate::RestingRange resting();
+    // The user's training zones, from the maximum and resting heart rates the settings give now.
+    static HeartRate::TrainingRange training();
 };

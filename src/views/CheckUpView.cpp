@@ -10,7 +10,6 @@
 #include "framework/gui/messagepopup/MessagePopUpEvent.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
-#include "framework/toolbox/healthtools/HeartRate.hpp"
 #include "helpers/CheckUpPagesHelper.hpp"
 #include "helpers/HRLinearGauge.hpp"
 #include "helpers/LinkOpener.hpp"
@@ -257,7 +256,7 @@ void CheckUpView::showTrainingHRPages() {
     setCurrentState(model.isLastMeasureSaved() ? WITHOUT_BTN : WITH_BTN);
     const auto& user = UserModel::getInstance();
     const int max = user.getHRMax(), rest = user.getRestingHRMean();
-    const auto bounds = HeartRate::getTraningHeartRateRanges(max, rest);
+    const auto bounds = UserHeartRateBounds::training();
     _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, HRTypeEnum::TRAINING,
                                                      HRLinearGauge::trainingMinValue(max, rest), max);
     _HRLinearGauge->drawAndSetValue(bounds, model.lastMeasureValue());

@@ -105,16 +105,11 @@ void HistoryListItemRenderer::renderPulseMeasureItem(const PulseMeasureVO& measu
 
     const bool resting = measure.HRType == HRTypeEnum::RESTING;
     setCurrentState(resting ? RESTING_STATE : TRAINING_STATE);
-    const auto bounds = UserHeartRateBounds::of(measure.HRType);
-    std::string label, styleName;
-    if (!bounds.empty()) {
-        const auto index = static_cast<size_t>(HeartRate::classify(measure.HRValue, bounds));
-        label = resting ? restingCategoryLabels.at(index) : trainingZoneLabels.at(index);
-        styleName = resting ? ApplicationStyleSheet::HISTORY_RESTING_VALUES.at(index)
-                            : ApplicationStyleSheet::HISTORY_TRAINING_VALUES.at(index);
-    }
-    _feedBackLabel->setText(label.empty() ? "" : AppConfig::appTranslationsXml().child("historyPage").child(label).text());
-    _HRValue->setStyleName(styleName);
+    const auto index = static_cast<size_t>(HeartRate::classify(measure.HRValue, UserHeartRateBounds::of(measure.HRType)));
+    const char* label = resting ? restingCategoryLabels.at(index) : trainingZoneLabels.at(index);
+    _feedBackLabel->setText(AppConfig::appTranslationsXml().child("historyPage").child(label).text());
+    _HRValue->setStyleName(resting ? ApplicationStyleSheet::HISTORY_RESTING_VALUES.at(index)
+                                   : ApplicationStyleSheet::HISTORY_TRAINING_VALUES.at(index));
     invalidateDisplayList();
 }
 
