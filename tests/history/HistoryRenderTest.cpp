@@ -85,6 +85,15 @@ protected:
         const auto corner = part.localToGlobal({0, 0});
         return {int(corner.x), int(corner.y), int(part.layoutWidth()), int(part.layoutHeight())};
     }
+    // A stored measure's detail page, opened by a tap on its row.
+    std::shared_ptr<DetailHistoryView> openTheDetailOfAMeasure() {
+        app.storeMeasure(HRTypeEnum::RESTING, 62);
+        navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
+        settle();
+        auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
+        tap(view->measureList()->rendererAt(0));
+        return std::dynamic_pointer_cast<DetailHistoryView>(navigator->activeView());
+    }
     platform::QtRasterizer rasterizer;
 };
 
@@ -121,12 +130,7 @@ TEST_P(HistoryTextsRender, EveryCategoryAndZoneLabelFitsItsRow) {
 }
 
 TEST_P(HistoryTextsRender, TheCommentPromptFitsTheDetailPage) {
-    app.storeMeasure(HRTypeEnum::RESTING, 62);
-    navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
-    settle();
-    auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
-    tap(view->measureList()->rendererAt(0));
-    auto detail = std::dynamic_pointer_cast<DetailHistoryView>(navigator->activeView());
+    const auto detail = openTheDetailOfAMeasure();
     ASSERT_TRUE(detail);
     const auto& prompt = *detail->commentInput()->display();
     ASSERT_FALSE(prompt.text().empty());
@@ -137,12 +141,7 @@ TEST_P(HistoryTextsRender, TheCommentPromptFitsTheDetailPage) {
 
 // Quit, Update and Delete stand side by side inside the page's margins, each word whole on its button.
 TEST_P(HistoryTextsRender, TheActionButtonsStayInsideTheContentArea) {
-    app.storeMeasure(HRTypeEnum::RESTING, 62);
-    navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
-    settle();
-    auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
-    tap(view->measureList()->rendererAt(0));
-    auto detail = std::dynamic_pointer_cast<DetailHistoryView>(navigator->activeView());
+    const auto detail = openTheDetailOfAMeasure();
     ASSERT_TRUE(detail);
     testing_support::keepPicture(paint(), "history-detail-" + GetParam());
     const auto& content = *detail->commentInput();
