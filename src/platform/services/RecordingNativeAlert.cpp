@@ -17,8 +17,8 @@ void RecordingNativeAlert::dismiss(int id) {
     const auto found = std::find_if(_open.begin(), _open.end(), [id](const Alert& alert) { return alert.id == id; });
     if (found == _open.end()) return;
     _open.erase(found);
-    Runtime::current().post([this, alive = _alive, id] {
-        if (*alive) notifyClosed(id, "0");
+    Runtime::current().post([this, alive = _lifetime.watch(), id] {
+        if (alive.alive()) notifyClosed(id, "0");
     });
 }
 

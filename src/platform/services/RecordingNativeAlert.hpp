@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/services/NativeAlert.hpp"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +12,6 @@ namespace platform {
 // until close() plays the user's answer (at once) or the application dismisses it.
 class RecordingNativeAlert final : public NativeAlert {
 public:
-    RecordingNativeAlert() = default;
-    ~RecordingNativeAlert() override { *_alive = false; }
-
     struct Alert {
         int id;
         std::string title;
@@ -38,7 +35,7 @@ public:
 private:
     std::vector<Alert> _shown;
     std::vector<Alert> _open;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifetimeToken _lifetime;
 };
 
 }  // namespace platform

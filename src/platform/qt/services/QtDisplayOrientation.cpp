@@ -1,5 +1,6 @@
 #include "platform/qt/services/QtDisplayOrientation.hpp"
 
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Stage.hpp"
 
@@ -16,7 +17,7 @@ struct QtDisplayOrientation::Impl {
     // The stage upright: its short side across.
     double uprightWidth, uprightHeight;
     QMetaObject::Connection widthChanged, heightChanged, screenChanged, screenTurned;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    LifetimeToken lifetime;
 
     Impl(Stage& s, QWindow& w)
         : stage(s), window(w), uprightWidth(std::min(s.stageWidth(), s.stageHeight())),
@@ -38,9 +39,9 @@ struct QtDisplayOrientation::Impl {
 
 QtDisplayOrientation::QtDisplayOrientation(Stage& stage, QWindow& window)
     : _impl(std::make_unique<Impl>(stage, window)) {
-    const auto turnLater = [this, alive = _impl->alive] {
+    const auto turnLater = [this, alive = _impl->lifetime.watch()] {
         Runtime::current().post([this, alive] {
-            if (*alive) deviceTurned(_impl->deviceOrientation());
+            if (alive.alive()) deviceTurned(_impl->deviceOrientation());
         });
     };
     const auto followScreen = [this, turnLater](QScreen* screen) {
@@ -57,7 +58,6 @@ QtDisplayOrientation::QtDisplayOrientation(Stage& stage, QWindow& window)
 }
 
 QtDisplayOrientation::~QtDisplayOrientation() {
-    *_impl->alive = false;
     for (auto* connection : {&_impl->widthChanged, &_impl->heightChanged, &_impl->screenChanged, &_impl->screenTurned})
         QObject::disconnect(*connection);
 }

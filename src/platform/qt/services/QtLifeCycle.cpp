@@ -1,5 +1,6 @@
 #include "platform/qt/services/QtLifeCycle.hpp"
 
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/trace/Trace.hpp"
 
@@ -64,13 +65,13 @@ private:
 struct QtLifeCycle::Impl {
     std::unique_ptr<BackKeyFilter> filter;
     QMetaObject::Connection stateConnection;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    LifetimeToken lifetime;
 };
 
 QtLifeCycle::QtLifeCycle() : _impl(std::make_unique<Impl>()) {
-    const auto sendLater = [this, alive = _impl->alive](std::string type) {
+    const auto sendLater = [this, alive = _impl->lifetime.watch()](std::string type) {
         Runtime::current().post([this, alive, type] {
-            if (*alive) dispatchEvent(Event(type));
+            if (alive.alive()) dispatchEvent(Event(type));
         });
     };
     _impl->filter = std::make_unique<BackKeyFilter>([sendLater] { sendLater(BACK_KEY_UP); });
@@ -85,7 +86,6 @@ QtLifeCycle::QtLifeCycle() : _impl(std::make_unique<Impl>()) {
 }
 
 QtLifeCycle::~QtLifeCycle() {
-    *_impl->alive = false;
     QObject::disconnect(_impl->stateConnection);
     if (auto* application = qGuiApp) application->removeEventFilter(_impl->filter.get());
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/services/QtNativeAlert.hpp"
 
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/trace/Trace.hpp"
 
@@ -22,13 +23,12 @@ struct QtNativeAlert::Impl {
         QPointer<QMessageBox> box;
     };
     std::vector<Open> open;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    LifetimeToken lifetime;
 };
 
 QtNativeAlert::QtNativeAlert() : _impl(std::make_unique<Impl>()) {}
 
 QtNativeAlert::~QtNativeAlert() {
-    *_impl->alive = false;
     for (auto& [id, box] : _impl->open)
         if (box) {
             QObject::disconnect(box, nullptr, nullptr, nullptr);
@@ -38,10 +38,10 @@ QtNativeAlert::~QtNativeAlert() {
 
 void QtNativeAlert::show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
                          const std::vector<std::string>& otherLabels) {
-    const auto closeLater = [this, alive = _impl->alive, id](std::string answer) {
+    const auto closeLater = [this, alive = _impl->lifetime.watch(), id](std::string answer) {
         // Through the loop, so that listeners run with the loop's error rule and never inside show().
         Runtime::current().post([this, alive, id, answer] {
-            if (*alive) notifyClosed(id, answer);
+            if (alive.alive()) notifyClosed(id, answer);
         });
     };
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {

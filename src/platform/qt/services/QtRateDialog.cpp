@@ -10,14 +10,10 @@
 
 namespace platform {
 
-QtRateDialog::QtRateDialog() = default;
-
-QtRateDialog::~QtRateDialog() { *_alive = false; }
-
 void QtRateDialog::show(const Texts& texts) {
-    const auto sendLater = [this, alive = _alive](std::string outcome) {
+    const auto sendLater = [this, alive = _lifetime.watch()](std::string outcome) {
         Runtime::current().post([this, alive, outcome] {
-            if (*alive) dispatchEvent(Event(outcome));
+            if (alive.alive()) dispatchEvent(Event(outcome));
         });
     };
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/services/RateDialog.hpp"
 
 namespace platform {
@@ -9,13 +10,10 @@ namespace platform {
 // it counts as dismissed.
 class QtRateDialog final : public RateDialog {
 public:
-    QtRateDialog();
-    ~QtRateDialog() override;
-
     void show(const Texts& texts) override;
 
 private:
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifetimeToken _lifetime;
 };
 
 }  // namespace platform
