@@ -728,6 +728,41 @@ TEST_F(ApplicationLauncherTest, TheStyleSheetDeclaresEveryStyleTheScreensWear) {
     for (const auto& [styleName, wornBy] : worn) EXPECT_TRUE(sheet.declares(styleName)) << styleName << " worn by a " << wornBy;
 }
 
+// The window is already wide when History opens: at the start, or turned while another tab was shown.
+TEST_F(ApplicationLauncherTest, HistoryOpenedInAWideWindowShowsTheLandscapeChartAtOnce) {
+    startUntilTabsShown();
+    UserModel::getInstance().addPulseMeasure(HRTypeEnum::RESTING, 62);
+    settle();
+    const auto openHistory = [this] {
+        tabs().setSelectedIndex(Tabs::HISTORY);
+        settle();
+        return std::dynamic_pointer_cast<HistoryView>(tabs().activeView());
+    };
+    const auto turn = [this](const std::string& orientationName) {
+        orientation.turn(orientationName);
+        settle();
+    };
+
+    turn(platform::DisplayOrientation::ROTATED_LEFT);
+    auto history = openHistory();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->currentState(), HistoryView::LANDSCAPE_GRAPH);
+    EXPECT_TRUE(history->chart());
+    EXPECT_FALSE(tabs().tabBarShown());
+
+    turn(platform::DisplayOrientation::DEFAULT);
+    EXPECT_EQ(history->currentState(), HistoryView::LIST_STATE);
+    EXPECT_TRUE(tabs().tabBarShown());
+    tabs().setSelectedIndex(Tabs::SETTINGS);
+    settle();
+    turn(platform::DisplayOrientation::ROTATED_RIGHT);
+    history = openHistory();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->currentState(), HistoryView::LANDSCAPE_GRAPH);
+    EXPECT_FALSE(tabs().tabBarShown());
+    EXPECT_EQ(orientation.orientation(), platform::DisplayOrientation::ROTATED_RIGHT);
+}
+
 TEST_F(ApplicationLauncherTest, TheBackKeyOnTheDetailPageClosesItsConfirmationFirstAndLeavesNoListenerBehind) {
     startUntilTabsShown();
     auto& user = UserModel::getInstance();

@@ -55,6 +55,8 @@ QtDisplayOrientation::QtDisplayOrientation(Stage& stage, QWindow& window)
         turnLater();
     });
     followScreen(window.screen());
+    // A window started wide, before anything turns.
+    deviceTurned(_impl->deviceOrientation());
 }
 
 QtDisplayOrientation::~QtDisplayOrientation() {

@@ -15,7 +15,8 @@ class Stage;
 // phone turning its screen); elsewhere it is the shape of the application's window: wider than tall is
 // turned sideways (ROTATED_LEFT), anything else upright (DEFAULT). While automatic rotation is on, a
 // turn first gives the stage the shape of the new orientation (its long side across when sideways), so
-// that the application lays itself out anew, then is told. Turns are told on the loop.
+// that the application lays itself out anew, then is told. Turns are told on the loop; the shape the
+// window has at the start, and every turn while rotation is off, count when rotation comes on.
 class QtDisplayOrientation final : public DisplayOrientation {
 public:
     // Both must outlive this.
