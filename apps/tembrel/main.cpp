@@ -171,8 +171,8 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     auto root = DisplayRoot::of(stage);
     QtWindowHost host(stage, root, "Tembrel", WINDOW_SCALE);
     QtAudioSink sound;
-    QtNativeAlert alert;
-    QtRateDialog rateDialog;
+    QtNativeAlert alert(&host.window());
+    QtRateDialog rateDialog(&host.window());
     TraceAnalytics analytics;
     QtLifeCycle lifeCycle;
     QtUrlOpener browser;

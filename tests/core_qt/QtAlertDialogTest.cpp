@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 #include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
@@ -85,6 +89,59 @@ TEST(QtNativeAlert, AnswersWithTheNumberOfTheButtonChosen) {
     // The closed boxes delete themselves once Qt's own loop runs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(openBox(), nullptr);
+}
+
+// A person who presses Enter on the delete confirmation keeps the measure: Enter chooses the cancel
+// button, as Escape does, and only a click on the further button answers it.
+TEST(QtNativeAlert, EnterChoosesTheCancelButton) {
+    WidgetsApplication widgets;
+    platform::VirtualRuntime runtime;
+    platform::QtNativeAlert alert;
+    std::vector<std::string> answers;
+    alert.addEventListener(platform::NativeAlertEvent::CLOSE, [&answers](const platform::Event& event) {
+        answers.push_back(static_cast<const platform::NativeAlertEvent&>(event).answer());
+    });
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        alert.show(19865, "", "Delete ?", "No", {"Yes"});
+        auto* box = openBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), buttonLabelled(*box, "No"));
+        // The key goes where the box's focus is, as a person's key does.
+        pressAndRelease(box->focusWidget() ? static_cast<QObject&>(*box->focusWidget()) : *box, key);
+        runtime.runUntilIdle();
+        EXPECT_FALSE(box->isVisible());
+    }
+    EXPECT_THAT(answers, ::testing::ElementsAre("0", "0"));
+}
+
+// The alerts and the rate dialog open in the middle of the application's window, wherever it stands,
+// and the window takes no input while one is open.
+TEST(QtDialogs, OpenCentredOverTheApplicationsWindowAndModalToIt) {
+    WidgetsApplication widgets;
+    platform::VirtualRuntime runtime;
+    QWindow applicationWindow;
+    applicationWindow.setGeometry(430, 40, 320, 480);
+    applicationWindow.show();
+    platform::QtNativeAlert alert(&applicationWindow);
+    platform::QtRateDialog rateDialog(&applicationWindow);
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"alert", [&alert] { alert.show(19865, "", "Delete ?", "No", {"Yes"}); }},
+        {"rate dialog",
+         [&rateDialog] { rateDialog.show({"Rate this application", "Please rate it.", "Rate", "No, thanks", "Later"}); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        open();
+        auto* box = openBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->windowHandle(), nullptr);
+        EXPECT_EQ(box->windowHandle()->transientParent(), &applicationWindow);
+        EXPECT_EQ(box->windowHandle()->modality(), Qt::WindowModal);
+        const QPoint offCentre = box->frameGeometry().center() - applicationWindow.geometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << ", " << offCentre.y();
+        box->reject();
+        runtime.runUntilIdle();
+    }
 }
 
 TEST(QtNativeAlert, EscapeClosesTheAlertWithoutReachingTheApplicationAsTheBackKey) {

@@ -16,6 +16,8 @@ public:
     static constexpr const char* SERVICE_NAME = "the native alert dialog";
 
     // The cancel button comes first and answers "0"; the further buttons answer "1", "2" ... in order.
+    // The cancel button is the safe answer, the one of an alert closed without a button aimed at (the
+    // back key, or a key that chooses a dialog's default); a further button is chosen only on purpose.
     virtual void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,
                       const std::vector<std::string>& otherLabels = {}) = 0;
     // Closes the oldest open alert of this id as its cancel button would, as the back key closes a

@@ -1,6 +1,7 @@
 #include "platform/qt/services/QtNativeAlert.hpp"
 
 #include "platform/events/LifetimeToken.hpp"
+#include "platform/qt/services/QtDialogPlacement.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/trace/Trace.hpp"
 
@@ -22,11 +23,12 @@ struct QtNativeAlert::Impl {
         int id;
         QPointer<QMessageBox> box;
     };
+    QWindow* applicationWindow;
     std::vector<Open> open;
     LifetimeToken lifetime;
 };
 
-QtNativeAlert::QtNativeAlert() : _impl(std::make_unique<Impl>()) {}
+QtNativeAlert::QtNativeAlert(QWindow* applicationWindow) : _impl(std::make_unique<Impl>(applicationWindow)) {}
 
 QtNativeAlert::~QtNativeAlert() {
     for (auto& [id, box] : _impl->open)
@@ -51,11 +53,13 @@ void QtNativeAlert::show(int id, const std::string& title, const std::string& me
     }
     auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(message));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    std::vector<QAbstractButton*> buttons;
-    buttons.push_back(box->addButton(QString::fromStdString(cancelLabel), QMessageBox::RejectRole));
+    auto* cancel = box->addButton(QString::fromStdString(cancelLabel), QMessageBox::RejectRole);
+    std::vector<QAbstractButton*> buttons{cancel};
     for (const auto& label : otherLabels)
         buttons.push_back(box->addButton(QString::fromStdString(label), QMessageBox::AcceptRole));
-    box->setEscapeButton(buttons.front());
+    box->setEscapeButton(cancel);
+    // The further buttons act (a deletion): Enter alone must not choose one.
+    box->setDefaultButton(cancel);
     QObject::connect(box, &QMessageBox::finished, box, [box, buttons, closeLater](int) {
         size_t answer = 0;
         for (size_t index = 0; index < buttons.size(); ++index)
@@ -64,7 +68,7 @@ void QtNativeAlert::show(int id, const std::string& title, const std::string& me
     });
     std::erase_if(_impl->open, [](const Impl::Open& open) { return !open.box; });
     _impl->open.push_back({id, box});
-    box->show();
+    showOverWindow(*box, _impl->applicationWindow);
 }
 
 void QtNativeAlert::paintOpenAlerts(QImage& picture) const {

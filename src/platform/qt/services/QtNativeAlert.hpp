@@ -5,15 +5,19 @@
 #include <memory>
 
 class QImage;
+class QWindow;
 
 namespace platform {
 
-// Alerts as the toolkit's message boxes, shown without blocking the loop, one over the other. They
-// need the widgets flavour of the Qt application object; without it an alert is written to the trace
-// and closed at once with the cancel answer.
+// Alerts as the toolkit's message boxes, shown without blocking the loop, one over the other, each
+// centred over the application's window and modal to it. Enter chooses the cancel button, as Escape
+// does: no further button is chosen without the user aiming at it. They need the widgets flavour of
+// the Qt application object; without it an alert is written to the trace and closed at once with the
+// cancel answer.
 class QtNativeAlert final : public NativeAlert {
 public:
-    QtNativeAlert();
+    // The window must outlive this; without one the alerts open where the desktop puts them.
+    explicit QtNativeAlert(QWindow* applicationWindow = nullptr);
     ~QtNativeAlert() override;
 
     void show(int id, const std::string& title, const std::string& message, const std::string& cancelLabel,

@@ -1,5 +1,6 @@
 #include "platform/qt/services/QtRateDialog.hpp"
 
+#include "platform/qt/services/QtDialogPlacement.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/services/UrlOpener.hpp"
 #include "platform/trace/Trace.hpp"
@@ -38,7 +39,7 @@ void QtRateDialog::show(const Texts& texts) {
             sendLater(clicked == later ? LATER : DISMISSED);
         }
     });
-    box->show();
+    showOverWindow(*box, _applicationWindow);
 }
 
 }  // namespace platform
