@@ -174,7 +174,7 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     QtNativeAlert alert(&host.window());
     QtRateDialog rateDialog(&host.window());
     TraceAnalytics analytics;
-    QtLifeCycle lifeCycle;
+    QtLifeCycle lifeCycle(&host.window());
     QtUrlOpener browser;
     QtFileDialogs fileDialogs;
     QtDisplayOrientation orientation(stage, host.window());

@@ -42,6 +42,7 @@
 #include "platform/dialogs/ScriptedFileDialogs.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/package/Package.hpp"
+#include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/RecordingAnalytics.hpp"
@@ -69,6 +70,7 @@
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/DefaultCamera.hpp"
 #include "support/HotJournal.hpp"
+#include "support/QtTestApplication.hpp"
 #include "support/ScopedEnvironment.hpp"
 #include "support/TempDir.hpp"
 #include "views/CheckUpView.hpp"
@@ -80,6 +82,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -500,6 +506,46 @@ TEST_F(ApplicationLauncherTest, AValidResultIsKeptWhenTheMeasureTabIsLeftBeforeI
         EXPECT_EQ(console->state(), HealthSensorConsoleStatesEnum::CONSOLE_READY_FOR_NEXT_RUN_STATE);
     }
     EXPECT_THAT(alert.shown(), ::testing::IsEmpty());
+}
+
+// On a desktop, a person who clicks another window during a measure keeps their measure; minimising
+// the window stops it, as going to the background does on a phone.
+TEST_F(ApplicationLauncherTest, OnADesktopAMeasureGoesOnWhenTheWindowLosesTheFocusAndStopsWhenItIsMinimised) {
+    testing_support::ensureQtApplication();
+    QWindow window;
+    window.resize(320, 480);
+    window.show();
+    // The desktop's life cycle is the application's from here on, on a bus that is not there.
+    platform::QtLifeCycle desktop(&window, QDBusConnection(QStringLiteral("no bus")));
+    startUntilTabsShown();
+    auto& model = ApplicationGlobalModel::getInstance();
+    const auto& engine = std::dynamic_pointer_cast<MeasureView>(model.measureView())->sensor();
+    const auto startMeasuring = [&] {
+        return runUntil([this] { return ConsoleStartButton::press(launcher->measureConsole().get(), *root); }, 5000) &&
+               runUntil([&engine] { return engine->state() == VeltrinStatesEnum::RUN_MEASURE_STATE; });
+    };
+
+    ASSERT_TRUE(startMeasuring());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    settle();
+    EXPECT_EQ(engine->state(), VeltrinStatesEnum::RUN_MEASURE_STATE);
+    ASSERT_TRUE(runUntil([this] { return tabs().selectedIndex() == Tabs::CHECKUP; }));
+    EXPECT_NEAR(model.lastMeasureValue(), 75, 3);
+
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    tabs().setSelectedIndex(Tabs::MEASURE);
+    settle();
+    model.setLastMeasureValue(-1);
+    ASSERT_TRUE(startMeasuring());
+    window.showMinimized();
+    settle();
+    EXPECT_NE(engine->state(), VeltrinStatesEnum::RUN_MEASURE_STATE);
+    runtime.advance(40000);
+    settle();
+    EXPECT_EQ(model.lastMeasureValue(), -1);
+    EXPECT_EQ(tabs().selectedIndex(), Tabs::MEASURE);
+    window.showNormal();
+    settle();
 }
 
 TEST_F(ApplicationLauncherTest, ATracingAddressThatIsRefusedLeavesTracingOffAndTheMeasureRuns) {

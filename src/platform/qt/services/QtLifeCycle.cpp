@@ -1,10 +1,12 @@
 #include "platform/qt/services/QtLifeCycle.hpp"
 
 #include "platform/events/LifetimeToken.hpp"
+#include "platform/qt/services/QtScreenSaver.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/trace/Trace.hpp"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
@@ -64,29 +66,65 @@ private:
 
 struct QtLifeCycle::Impl {
     std::unique_ptr<BackKeyFilter> filter;
-    QMetaObject::Connection stateConnection;
+    std::unique_ptr<QtScreenSaver> screenSaver;
+    QMetaObject::Connection stateConnection, visibilityConnection;
+    // Each of these alone keeps the application in the background.
+    bool suspended = false, windowAway = false, sessionLocked = false;
+    bool inBackground = false;
     LifetimeToken lifetime;
 };
 
-QtLifeCycle::QtLifeCycle() : _impl(std::make_unique<Impl>()) {
+QtLifeCycle::QtLifeCycle(QWindow* stageWindow) : _impl(std::make_unique<Impl>()) {
+    // The bus needs the application object, which a headless tool may lack.
+    if (QCoreApplication::instance()) {
+        const QDBusConnection sessionBus = QDBusConnection::sessionBus();
+        listen(stageWindow, &sessionBus);
+    } else {
+        listen(stageWindow, nullptr);
+    }
+}
+
+QtLifeCycle::QtLifeCycle(QWindow* stageWindow, const QDBusConnection& bus) : _impl(std::make_unique<Impl>()) {
+    listen(stageWindow, &bus);
+}
+
+void QtLifeCycle::listen(QWindow* stageWindow, const QDBusConnection* bus) {
     const auto sendLater = [this, alive = _impl->lifetime.watch()](std::string type) {
         Runtime::current().post([this, alive, type] {
             if (alive.alive()) dispatchEvent(Event(type));
         });
     };
+    const auto tellPassage = [impl = _impl.get(), sendLater] {
+        const bool inBackground = impl->suspended || impl->windowAway || impl->sessionLocked;
+        if (inBackground == std::exchange(impl->inBackground, inBackground)) return;
+        sendLater(inBackground ? DEACTIVATE : ACTIVATE);
+    };
     _impl->filter = std::make_unique<BackKeyFilter>([sendLater] { sendLater(BACK_KEY_UP); });
     if (auto* application = qGuiApp) {
         application->installEventFilter(_impl->filter.get());
         _impl->stateConnection = QObject::connect(
-            application, &QGuiApplication::applicationStateChanged, [sendLater](Qt::ApplicationState state) {
-                if (state == Qt::ApplicationActive) sendLater(ACTIVATE);
-                if (state == Qt::ApplicationInactive || state == Qt::ApplicationSuspended) sendLater(DEACTIVATE);
+            application, &QGuiApplication::applicationStateChanged,
+            [impl = _impl.get(), tellPassage](Qt::ApplicationState state) {
+                impl->suspended = state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
+                tellPassage();
             });
     }
+    if (stageWindow)
+        _impl->visibilityConnection = QObject::connect(
+            stageWindow, &QWindow::visibilityChanged, [impl = _impl.get(), tellPassage](QWindow::Visibility visibility) {
+                impl->windowAway = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+                tellPassage();
+            });
+    if (bus)
+        _impl->screenSaver = std::make_unique<QtScreenSaver>(*bus, [impl = _impl.get(), tellPassage](bool active) {
+            impl->sessionLocked = active;
+            tellPassage();
+        });
 }
 
 QtLifeCycle::~QtLifeCycle() {
     QObject::disconnect(_impl->stateConnection);
+    QObject::disconnect(_impl->visibilityConnection);
     if (auto* application = qGuiApp) application->removeEventFilter(_impl->filter.get());
 }
 
@@ -94,6 +132,7 @@ void QtLifeCycle::exit() { Runtime::current().quit(0); }
 
 void QtLifeCycle::setKeepAwake(bool keepAwake) {
     Trace::line(keepAwake ? "life cycle: the screen is to stay awake" : "life cycle: the screen may sleep");
+    if (_impl->screenSaver) _impl->screenSaver->keepAwake(keepAwake);
 }
 
 }  // namespace platform
