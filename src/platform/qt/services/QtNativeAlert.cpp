@@ -23,6 +23,8 @@ struct QtNativeAlert::Impl {
         int id;
         QPointer<QMessageBox> box;
     };
+    explicit Impl(QWindow* window) : applicationWindow(window) {}
+
     QWindow* applicationWindow;
     std::vector<Open> open;
     LifetimeToken lifetime;
