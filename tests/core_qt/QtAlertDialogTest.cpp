@@ -52,6 +52,13 @@ void pressAndRelease(QObject& target, Qt::Key key) {
     QCoreApplication::sendEvent(&target, &release);
 }
 
+// The answer of each alert closed, in order.
+void recordAnswers(platform::NativeAlert& alert, std::vector<std::string>& answers) {
+    alert.addEventListener(platform::NativeAlertEvent::CLOSE, [&answers](const platform::Event& event) {
+        answers.push_back(static_cast<const platform::NativeAlertEvent&>(event).answer());
+    });
+}
+
 TEST(QtNativeAlert, AnswersWithTheNumberOfTheButtonChosen) {
     WidgetsApplication widgets;
     platform::VirtualRuntime runtime;
@@ -98,9 +105,7 @@ TEST(QtNativeAlert, EnterChoosesTheCancelButton) {
     platform::VirtualRuntime runtime;
     platform::QtNativeAlert alert;
     std::vector<std::string> answers;
-    alert.addEventListener(platform::NativeAlertEvent::CLOSE, [&answers](const platform::Event& event) {
-        answers.push_back(static_cast<const platform::NativeAlertEvent&>(event).answer());
-    });
+    recordAnswers(alert, answers);
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         alert.show(19865, "", "Delete ?", "No", {"Yes"});
         auto* box = openBox();
@@ -152,9 +157,7 @@ TEST(QtNativeAlert, EscapeClosesTheAlertWithoutReachingTheApplicationAsTheBackKe
     int backKeys = 0;
     lifeCycle.addEventListener(platform::LifeCycle::BACK_KEY_UP, [&backKeys](const platform::Event&) { ++backKeys; });
     std::vector<std::string> answers;
-    alert.addEventListener(platform::NativeAlertEvent::CLOSE, [&answers](const platform::Event& event) {
-        answers.push_back(static_cast<const platform::NativeAlertEvent&>(event).answer());
-    });
+    recordAnswers(alert, answers);
 
     alert.show(7, "Warning !", "No camera was detected.", "OK");
     auto* box = openBox();
