@@ -27,8 +27,6 @@ public:
     void setAutoOrients(bool autoOrients);
     // The orientation the display shows.
     const std::string& orientation() const { return _orientation; }
-    // The orientation the device stands in, followed by the display or not.
-    const std::string& deviceOrientation() const { return _deviceOrientation; }
 
 protected:
     // Called by the backend when the device has turned to the orientation, whether rotation is on or
