@@ -130,7 +130,13 @@ TEST(QtDialogs, OpenCentredOverTheApplicationsWindowAndModalToIt) {
     platform::QtNativeAlert alert(&applicationWindow);
     platform::QtRateDialog rateDialog(&applicationWindow);
     const std::pair<const char*, std::function<void()>> openers[] = {
-        {"alert", [&alert] { alert.show(19865, "", "Delete ?", "No", {"Yes"}); }},
+        {"short alert", [&alert] { alert.show(19865, "", "Delete ?", "No", {"Yes"}); }},
+        // A box that wraps its text takes its size only as it shows.
+        {"long alert",
+         [&alert] {
+             alert.show(3, "Warning !", "No camera was detected on this device. If your device has one, please report "
+                                        "this problem to our support team from the help section.", "Close");
+         }},
         {"rate dialog",
          [&rateDialog] { rateDialog.show({"Rate this application", "Please rate it.", "Rate", "No, thanks", "Later"}); }},
     };
