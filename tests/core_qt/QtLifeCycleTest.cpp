@@ -176,37 +176,56 @@ private:
     std::vector<std::string> _calls;
 };
 
-TEST_F(QtLifeCycleTest, KeepsTheScreenAwakeThroughTheSessionsScreenSaverAndHearsItComeOn) {
+// The screen stays awake while the application is in the foreground: the window minimised or the
+// session locked lets it sleep, and so does the application's own word or its end.
+TEST_F(QtLifeCycleTest, KeepsTheScreenAwakeThroughTheSessionsScreenSaverWhileInTheForeground) {
     PrivateBus bus;
     ASSERT_TRUE(bus.started()) << "no dbus-daemon could be started";
     FakeScreenSaver screenSaver(bus.connect("screen saver"));
     ASSERT_TRUE(screenSaver.offer());
     application.setApplicationName("tembrel");
-    const auto calls = [&screenSaver](size_t count) {
-        return processEventsUntil([&] { return screenSaver.calls().size() >= count; });
+    // Waits for the service's next calls, and for the passages told meanwhile.
+    const auto next = [&](size_t calls, std::vector<std::string> passagesTold) {
+        const size_t expected = screenSaver.calls().size() + calls;
+        std::vector<std::string> heard;
+        const bool answered = processEventsUntil([&] {
+            for (auto& passage : told()) heard.push_back(std::move(passage));
+            return screenSaver.calls().size() >= expected && heard.size() >= passagesTold.size();
+        });
+        EXPECT_EQ(heard, passagesTold);
+        return answered;
+    };
+    QWindow window;
+    window.resize(320, 480);
+    window.show();
+    // The service's cookie has come back.
+    const auto keptAwake = [this] {
+        return processEventsUntil([this] { return trace.back() == "screen saver: the screen is kept awake"; });
     };
     {
-        platform::QtLifeCycle lifeCycle(nullptr, bus.connect("application"));
+        platform::QtLifeCycle lifeCycle(&window, bus.connect("application"));
         listenTo(lifeCycle);
         lifeCycle.setKeepAwake(true);
-        ASSERT_TRUE(calls(1));
-        lifeCycle.setKeepAwake(false);
-        ASSERT_TRUE(calls(2));
-        lifeCycle.setKeepAwake(true);
-        ASSERT_TRUE(calls(3));
-        EXPECT_TRUE(processEventsUntil([this] { return !trace.empty() && trace.back() == "screen saver: the screen is kept awake"; }));
-
+        ASSERT_TRUE(next(1, {}) && keptAwake());
+        window.showMinimized();
+        ASSERT_TRUE(next(1, {LifeCycle::DEACTIVATE}));
+        window.showNormal();
+        ASSERT_TRUE(next(1, {LifeCycle::ACTIVATE}) && keptAwake());
         // The session locked and unlocked.
         screenSaver.comeOn(true);
-        EXPECT_TRUE(processEventsUntil([this] { return told() == std::vector<std::string>{LifeCycle::DEACTIVATE}; }));
+        ASSERT_TRUE(next(1, {LifeCycle::DEACTIVATE}));
         screenSaver.comeOn(false);
-        EXPECT_TRUE(processEventsUntil([this] { return told() == std::vector<std::string>{LifeCycle::ACTIVATE}; }));
+        ASSERT_TRUE(next(1, {LifeCycle::ACTIVATE}) && keptAwake());
+        lifeCycle.setKeepAwake(false);
+        ASSERT_TRUE(next(1, {}));
+        lifeCycle.setKeepAwake(true);
+        ASSERT_TRUE(next(1, {}) && keptAwake());
     }
-    // Ended while the screen is kept awake: released.
-    ASSERT_TRUE(calls(4));
-    const std::string reason = " keeps the screen on while it runs";
-    EXPECT_THAT(screenSaver.calls(), ::testing::ElementsAre("Inhibit tembrel" + reason + " -> 40", "UnInhibit 40",
-                                                            "Inhibit tembrel" + reason + " -> 42", "UnInhibit 42"));
+    ASSERT_TRUE(next(1, {}));
+    const std::string inhibit = "Inhibit tembrel keeps the screen on while it runs -> ";
+    EXPECT_THAT(screenSaver.calls(),
+                ::testing::ElementsAre(inhibit + "40", "UnInhibit 40", inhibit + "42", "UnInhibit 42", inhibit + "44",
+                                       "UnInhibit 44", inhibit + "46", "UnInhibit 46"));
 }
 
 TEST_F(QtLifeCycleTest, WithoutAScreenSaverServiceKeepingTheScreenAwakeIsTraced) {

@@ -71,7 +71,14 @@ struct QtLifeCycle::Impl {
     // Each of these alone keeps the application in the background.
     bool suspended = false, windowAway = false, sessionLocked = false;
     bool inBackground = false;
+    bool keepAwake = false;
     LifetimeToken lifetime;
+
+    // As a phone's screen stays on only while the application is seen, a desktop's screen saver is
+    // held off only while the application is in the foreground.
+    void holdScreenSaver() const {
+        if (screenSaver) screenSaver->keepAwake(keepAwake && !inBackground);
+    }
 };
 
 QtLifeCycle::QtLifeCycle(QWindow* stageWindow) : _impl(std::make_unique<Impl>()) {
@@ -97,6 +104,7 @@ void QtLifeCycle::listen(QWindow* stageWindow, const QDBusConnection* bus) {
     const auto tellPassage = [impl = _impl.get(), sendLater] {
         const bool inBackground = impl->suspended || impl->windowAway || impl->sessionLocked;
         if (inBackground == std::exchange(impl->inBackground, inBackground)) return;
+        impl->holdScreenSaver();
         sendLater(inBackground ? DEACTIVATE : ACTIVATE);
     };
     _impl->filter = std::make_unique<BackKeyFilter>([sendLater] { sendLater(BACK_KEY_UP); });
@@ -132,7 +140,8 @@ void QtLifeCycle::exit() { Runtime::current().quit(0); }
 
 void QtLifeCycle::setKeepAwake(bool keepAwake) {
     Trace::line(keepAwake ? "life cycle: the screen is to stay awake" : "life cycle: the screen may sleep");
-    if (_impl->screenSaver) _impl->screenSaver->keepAwake(keepAwake);
+    _impl->keepAwake = keepAwake;
+    _impl->holdScreenSaver();
 }
 
 }  // namespace platform

@@ -19,8 +19,9 @@ class QtScreenSaver;
 // desktop). A window that merely loses the focus to another stays in the foreground. Each passage
 // is told once, on the loop.
 //
-// A desktop keeps the screen awake through its session's screen saver service on D-Bus; where there
-// is none, keeping the screen awake is only written to the trace.
+// A desktop keeps the screen awake through its session's screen saver service on D-Bus, while the
+// application is in the foreground; where there is no such service, keeping the screen awake is only
+// written to the trace.
 class QtLifeCycle final : public LifeCycle {
 public:
     // The window is the stage's, and must outlive this; without one only the platform's own word
