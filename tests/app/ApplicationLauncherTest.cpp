@@ -42,6 +42,7 @@
 #include "platform/dialogs/ScriptedFileDialogs.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/package/Package.hpp"
+#include "platform/qt/services/QtDisplayOrientation.hpp"
 #include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
@@ -774,8 +775,14 @@ TEST_F(ApplicationLauncherTest, TheStyleSheetDeclaresEveryStyleTheScreensWear) {
     for (const auto& [styleName, wornBy] : worn) EXPECT_TRUE(sheet.declares(styleName)) << styleName << " worn by a " << wornBy;
 }
 
-// The window is already wide when History opens: at the start, or turned while another tab was shown.
+// The desktop's window is already wide when History opens: from the start, or made wide while another
+// tab was shown.
 TEST_F(ApplicationLauncherTest, HistoryOpenedInAWideWindowShowsTheLandscapeChartAtOnce) {
+    testing_support::ensureQtApplication();
+    QWindow window;
+    window.resize(480, 320);
+    // The desktop's orientation is the application's from here on.
+    platform::QtDisplayOrientation desktop(runtime.stage(), window);
     startUntilTabsShown();
     UserModel::getInstance().addPulseMeasure(HRTypeEnum::RESTING, 62);
     settle();
@@ -784,29 +791,30 @@ TEST_F(ApplicationLauncherTest, HistoryOpenedInAWideWindowShowsTheLandscapeChart
         settle();
         return std::dynamic_pointer_cast<HistoryView>(tabs().activeView());
     };
-    const auto turn = [this](const std::string& orientationName) {
-        orientation.turn(orientationName);
+    const auto resize = [&](int width, int height) {
+        window.resize(width, height);
         settle();
     };
 
-    turn(platform::DisplayOrientation::ROTATED_LEFT);
     auto history = openHistory();
     ASSERT_TRUE(history);
     EXPECT_EQ(history->currentState(), HistoryView::LANDSCAPE_GRAPH);
     EXPECT_TRUE(history->chart());
     EXPECT_FALSE(tabs().tabBarShown());
+    EXPECT_EQ(runtime.stage().stageWidth(), 480);
 
-    turn(platform::DisplayOrientation::DEFAULT);
+    resize(320, 480);
     EXPECT_EQ(history->currentState(), HistoryView::LIST_STATE);
     EXPECT_TRUE(tabs().tabBarShown());
     tabs().setSelectedIndex(Tabs::SETTINGS);
     settle();
-    turn(platform::DisplayOrientation::ROTATED_RIGHT);
+    resize(480, 320);
+    EXPECT_EQ(runtime.stage().stageWidth(), 320);
     history = openHistory();
     ASSERT_TRUE(history);
     EXPECT_EQ(history->currentState(), HistoryView::LANDSCAPE_GRAPH);
     EXPECT_FALSE(tabs().tabBarShown());
-    EXPECT_EQ(orientation.orientation(), platform::DisplayOrientation::ROTATED_RIGHT);
+    EXPECT_EQ(runtime.stage().stageWidth(), 480);
 }
 
 TEST_F(ApplicationLauncherTest, TheBackKeyOnTheDetailPageClosesItsConfirmationFirstAndLeavesNoListenerBehind) {
