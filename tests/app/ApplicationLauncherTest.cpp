@@ -1,7 +1,8 @@
 // The whole application as the entry starts it, on the virtual loop with the platform's stand-ins and a
 // synthetic fingertip as the camera, from an empty storage directory: the splash, the five screens in
 // their tabs, a measure routed to the Check-up tab, the back key, the record and play modes, and the
-// walks that a screenshot run takes: the tour of the tabs and a user's journey.
+// walks that a screenshot run takes: the tour of the tabs and a user's journey. Where the desktop's own
+// life cycle or orientation is what a test tries, that service of the desktop stands in for the phone's.
 #include "ApplicationLauncher.hpp"
 #include "support/SettleDatabase.hpp"
 #include "ConsoleStartButton.hpp"
