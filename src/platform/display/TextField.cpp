@@ -34,19 +34,22 @@ std::string withoutTrailingBlanks(std::string text) {
     return text;
 }
 
-// A word wider than the box, from `lineStart` to the break opportunity `end`: cut between its characters
-// where it no longer fits, at least one character a line, until the rest (without its trailing blanks)
-// fits on a line; each piece goes to `push` with its width when it was measured, and `lineStart` is left
-// at the rest. The count of characters that fit is guessed from the widths of the characters alone,
-// then found by measuring outwards from the guess in steps that double and halving between a count that
-// fits and one that does not: a long word costs a few measures of one line's length a line.
+// A word wider than the box, from `lineStart` to the break opportunity `end`: cut at its last cut
+// opportunity that fits (between the syllables of a Korean word), else between its characters where it
+// no longer fits, at least one character a line, until the rest (without its trailing blanks) fits on a
+// line; each piece goes to `push` with its width when that was measured, and `lineStart` is left at the
+// rest. The count of characters that fit is guessed from the widths of the characters alone, then found
+// by measuring outwards from the guess in steps that double and halving between a count that fits and
+// one that does not: a long word costs a few measures of one line's length a line.
 template <class Measure, class Push>
 void cutWord(const std::string& paragraph, size_t& lineStart, size_t end, double available, const Measure& measure,
              const Push& push) {
     size_t wordEnd = end;
     while (wordEnd > lineStart && isBlank(paragraph[wordEnd - 1])) --wordEnd;
-    std::vector<size_t> ends = LineBreaker::characterEnds(paragraph.substr(lineStart, wordEnd - lineStart));
+    const std::string word = paragraph.substr(lineStart, wordEnd - lineStart);
+    std::vector<size_t> ends = LineBreaker::characterEnds(word), opportunities = LineBreaker::cutOpportunities(word);
     for (size_t& at : ends) at += lineStart;
+    for (size_t& at : opportunities) at += lineStart;
     std::unordered_map<std::string, double> widthsAlone;
     const auto widthAlone = [&, wordStart = lineStart](size_t index) {
         const size_t from = index == 0 ? wordStart : ends[index - 1];
@@ -75,8 +78,20 @@ void cutWord(const std::string& paragraph, size_t& lineStart, size_t end, double
         for (size_t step = 1; fitting == 0 && step < tooMany; step *= 2) narrow(tooMany - step);
         while (tooMany - fitting > 1) narrow(fitting + (tooMany - fitting) / 2);
         if (fitting == left) return;
-        const size_t cut = first + std::max<size_t>(fitting, 1) - 1;
-        push(paragraph.substr(lineStart, ends[cut] - lineStart), fitting > 0 ? fittingWidth : std::nullopt);
+        size_t cut = first + std::max<size_t>(fitting, 1) - 1;
+        // Back to the word's last cut opportunity on the line, if it has one.
+        const auto opportunity = std::upper_bound(opportunities.begin(), opportunities.end(), ends[cut]);
+        if (opportunity != opportunities.begin() && *std::prev(opportunity) > lineStart &&
+            *std::prev(opportunity) < ends[cut]) {
+            cut = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), *std::prev(opportunity)) - ends.begin());
+            fittingWidth.reset();
+        }
+        std::string piece = paragraph.substr(lineStart, ends[cut] - lineStart);
+        if (isBlank(piece.back())) {
+            piece = withoutTrailingBlanks(std::move(piece));
+            fittingWidth.reset();
+        }
+        push(std::move(piece), fitting > 0 ? fittingWidth : std::nullopt);
         lineStart = ends[cut];
         first = cut + 1;
     }
