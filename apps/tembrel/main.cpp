@@ -142,6 +142,11 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
         });
         screenshots->start();
     }
+    // Nothing can be measured then: the run ends at once, whether or not it writes pictures.
+    desk->onFailure = [&runtime](const std::string& reason) {
+        std::fprintf(stderr, "tembrel: the console could not be built: %s\n", reason.c_str());
+        runtime.quit(1);
+    };
     if (!QtWindowHost::isOffscreen()) host.show();
     desk->start();
     return runtime.exec();
