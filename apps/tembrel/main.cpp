@@ -9,6 +9,7 @@
 #include "ApplicationLauncher.hpp"
 #include "DesktopConsole.hpp"
 #include "DesktopOptions.hpp"
+#include "JourneyStorage.hpp"
 #include "ScreenshotWriter.hpp"
 #include "TabTour.hpp"
 #include "UserJourney.hpp"
@@ -39,13 +40,11 @@
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/skin/SkinLibrary.hpp"
-#include "platform/storage/StorageDirectory.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -159,18 +158,6 @@ void turnWindow(QtWindowHost& host, const Stage& stage, bool sideways) {
     sideways ? host.resize(longSide, shortSide) : host.resize(shortSide, longSide);
 }
 
-// The journey saves a measure of a recording: unless a storage folder is named, it keeps its database
-// in a folder of its own, so that the recording's measure never lands in the user's history.
-std::optional<std::filesystem::path> useJourneyStorage(const DesktopOptions& options) {
-    const char* named = std::getenv("TEMBREL_STORAGE_DIR");
-    if (!options.screenshotDir || !options.csvPath || (named && *named)) return std::nullopt;
-    std::string folder = (std::filesystem::temp_directory_path() / "tembrel-journey-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw PlatformError("cannot create a storage folder for the journey in " +
-                                                     std::filesystem::temp_directory_path().string());
-    StorageDirectory::setPath(folder);
-    return folder;
-}
-
 int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     Stage& stage = runtime.stage();
     auto root = DisplayRoot::of(stage);
@@ -184,11 +171,12 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     QtFileDialogs fileDialogs;
     QtDisplayOrientation orientation(stage, host.window());
 
+    // Made first and so gone last, after the launcher and its database.
+    std::unique_ptr<JourneyStorage> journeyStorage;
     std::unique_ptr<ApplicationLauncher> launcher;
     std::unique_ptr<ScreenshotWriter> screenshots;
-    std::optional<std::filesystem::path> journeyStorage;
     try {
-        journeyStorage = useJourneyStorage(options);
+        journeyStorage = JourneyStorage::makeFor(options);
         installCameras(options);
         launcher = std::make_unique<ApplicationLauncher>(stage, DeploymentSettings::load());
         if (options.screenshotDir)
@@ -227,10 +215,6 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     journey.reset();
     tour.reset();
     launcher.reset();
-    if (journeyStorage) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*journeyStorage, ignored);
-    }
     return exitCode;
 }
 
