@@ -40,9 +40,11 @@ void DesktopConsole::onUncaughtError(const platform::Event& event) {
 void DesktopConsole::onConfigured(const platform::Event&) {
     _stage.removeEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &DesktopConsole::onConfigured);
     const std::string className = SensorAppConfig::sensorConsoleClassName();
-    std::shared_ptr<HealthSensorConsole> console = ClassRegistry::create<HealthSensorConsole, HealthSensorConsole::FilePaths>(
-        className, {SensorAppConfig::sensorConsoleSkinFilePath(), SensorAppConfig::sensorConsoleTranslationsFilePath(),
-                    SensorAppConfig::sensorConsoleSettingsFilePath()});
+    std::shared_ptr<HealthSensorConsole> console =
+        ClassRegistry::create<HealthSensorConsole, HealthSensorConsole::FilePaths>(
+            className, {SensorAppConfig::sensorConsoleSkinFilePath(),
+                        SensorAppConfig::sensorConsoleTranslationsFilePath(),
+                        SensorAppConfig::sensorConsoleSettingsFilePath()});
     if (!console) throw platform::PlatformError("no console class is named " + className);
     _console = std::move(console);
     _console->addEventListener(HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT.type(), this,
@@ -54,7 +56,8 @@ void DesktopConsole::onConfigured(const platform::Event&) {
 }
 
 void DesktopConsole::onConsoleLoaded(const platform::Event&) {
-    auto conditions = std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
+    auto conditions =
+        std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
     _engine = std::make_shared<Veltrin>(_makeSensor(), _stage, SensorAppConfig::applicationSensorMode(), conditions);
     _console->attachHealthSensor(_engine);
     _console->moveTo(_stage.stageWidth() / 2 - _console->width() / 2, 0);

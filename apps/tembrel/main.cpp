@@ -112,7 +112,8 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     try {
         installCameras(options);
         desk = std::make_unique<DesktopConsole>(stage, root, consoleSensor(options));
-        if (options.screenshotDir) screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
+        if (options.screenshotDir)
+            screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
     } catch (const PlatformError& failure) {
         std::fprintf(stderr, "tembrel: %s\n", failure.what());
         return 1;
