@@ -3,27 +3,18 @@
 // a second for a word of 1 MB; a screen's ordinary paragraph is laid out alongside for comparison.
 #include "platform/display/TextField.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
+// After the system's own headers: Qt's "emit" macro would rename a function of theirs.
+#include "QtForBenchmarks.hpp"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
 using namespace platform;
 
-void withQt() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "text_layout_benchmark";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
-}
-
 void layOut(benchmark::State& state, const std::string& text) {
-    withQt();
+    ensureQtForBenchmarks();
     QtRasterizer rasterizer;
     TextFormat format;
     format.size = 14;

@@ -12,19 +12,18 @@
 #include "healthsensors/veltrin/sensors/MobileCameraSensor.hpp"
 #include "platform/camera/SyntheticCamera.hpp"
 #include "platform/display/DisplayRoot.hpp"
-#include "platform/package/Package.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/views/StyleSheet.hpp"
 #include "support/DefaultCamera.hpp"
+#include "support/PackageCopy.hpp"
 #include "support/PopUpRecorder.hpp"
-#include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,28 +41,6 @@ void freshConfiguration() {
     forgetTheConfiguration();
     VeltrinConsoleSkin::registerIn(platform::SkinLibrary::application());
 }
-
-// The shipped package, with one text of the console's settings file replaced, while it lives.
-class ConsoleSettingsPackage {
-public:
-    ConsoleSettingsPackage(const std::string& shipped, const std::string& replacement)
-        : _shippedRoot(platform::Package::root()) {
-        std::filesystem::copy(_shippedRoot, _copy.path(), std::filesystem::copy_options::recursive);
-        const auto settings = _copy.path() / "VeltrinWatchLikeMobileConsole.xml";
-        std::stringstream read;
-        read << std::ifstream(settings).rdbuf();
-        std::string xml = read.str();
-        for (size_t at = xml.find(shipped); at != std::string::npos; at = xml.find(shipped, at + replacement.size()))
-            xml.replace(at, shipped.size(), replacement);
-        std::ofstream(settings) << xml;
-        platform::Package::setRoot(_copy.path());
-    }
-    ~ConsoleSettingsPackage() { platform::Package::setRoot(_shippedRoot); }
-
-private:
-    std::filesystem::path _shippedRoot;
-    testing_support::TempDir _copy;
-};
 
 class DesktopConsoleTest : public ::testing::Test {
 protected:
@@ -109,7 +86,7 @@ TEST_F(DesktopConsoleTest, RefusedSettingsTellWhyAndEndCleanly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replacement);
         freshConfiguration();
-        ConsoleSettingsPackage package(c.shipped, c.replacement);
+        testing_support::PackageCopy package("VeltrinWatchLikeMobileConsole.xml", {{c.shipped, c.replacement}}, true);
         auto desk = std::make_unique<DesktopConsole>(runtime.stage(), root, sensor);
         const auto failures = run(*desk);
         ASSERT_EQ(failures.size(), 1u);
