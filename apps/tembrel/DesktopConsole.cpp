@@ -12,6 +12,7 @@
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/runtime/Stage.hpp"
+#include "platform/runtime/UncaughtErrorEvent.hpp"
 
 DesktopConsole::DesktopConsole(platform::Stage& stage, std::shared_ptr<platform::DisplayRoot> root,
                                CameraSensorMaker makeSensor)
@@ -21,20 +22,29 @@ DesktopConsole::DesktopConsole(platform::Stage& stage, std::shared_ptr<platform:
 }
 
 DesktopConsole::~DesktopConsole() {
-    if (_console) _root->removeChild(*_console);
+    // A console that failed to load was never shown.
+    if (_console && _console->parent() == _root.get()) _root->removeChild(*_console);
 }
 
 void DesktopConsole::start() {
+    _stage.addEventListener(platform::UncaughtErrorEvent::UNCAUGHT_ERROR, this, &DesktopConsole::onUncaughtError);
     _stage.addEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &DesktopConsole::onConfigured);
     SensorAppConfig::setUp(&_stage, "Tembrel_config", "v1.4.1");
+}
+
+void DesktopConsole::onUncaughtError(const platform::Event& event) {
+    _stage.removeEventListener(platform::UncaughtErrorEvent::UNCAUGHT_ERROR, this, &DesktopConsole::onUncaughtError);
+    if (onFailure) onFailure(static_cast<const platform::UncaughtErrorEvent&>(event).text());
 }
 
 void DesktopConsole::onConfigured(const platform::Event&) {
     _stage.removeEventListener(SensorAppConfig::SETUP_COMPLETED_EVENT.type(), this, &DesktopConsole::onConfigured);
     const std::string className = SensorAppConfig::sensorConsoleClassName();
-    std::shared_ptr<HealthSensorConsole> console = ClassRegistry::create<HealthSensorConsole, HealthSensorConsole::FilePaths>(
-        className, {SensorAppConfig::sensorConsoleSkinFilePath(), SensorAppConfig::sensorConsoleTranslationsFilePath(),
-                    SensorAppConfig::sensorConsoleSettingsFilePath()});
+    std::shared_ptr<HealthSensorConsole> console =
+        ClassRegistry::create<HealthSensorConsole, HealthSensorConsole::FilePaths>(
+            className, {SensorAppConfig::sensorConsoleSkinFilePath(),
+                        SensorAppConfig::sensorConsoleTranslationsFilePath(),
+                        SensorAppConfig::sensorConsoleSettingsFilePath()});
     if (!console) throw platform::PlatformError("no console class is named " + className);
     _console = std::move(console);
     _console->addEventListener(HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT.type(), this,
@@ -46,13 +56,17 @@ void DesktopConsole::onConfigured(const platform::Event&) {
 }
 
 void DesktopConsole::onConsoleLoaded(const platform::Event&) {
-    auto conditions = std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
+    auto conditions =
+        std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
     _engine = std::make_shared<Veltrin>(_makeSensor(), _stage, SensorAppConfig::applicationSensorMode(), conditions);
     _console->attachHealthSensor(_engine);
     _console->moveTo(_stage.stageWidth() / 2 - _console->width() / 2, 0);
     // Beneath the pop-ups, which the pop-up view keeps on top of the root.
     _root->addChildAt(_console, 0);
     _console->run();
+    _running = true;
+    // From here on, an error belongs to the measure, which reports its own.
+    _stage.removeEventListener(platform::UncaughtErrorEvent::UNCAUGHT_ERROR, this, &DesktopConsole::onUncaughtError);
 }
 
 bool DesktopConsole::pressStartButton() { return ConsoleStartButton::press(_console.get(), *_root); }

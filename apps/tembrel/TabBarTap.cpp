@@ -8,14 +8,23 @@
 #include "platform/views/TabbedViewNavigator.hpp"
 
 namespace {
+// None before the tabs are built, or for a tab the bar does not have.
 std::shared_ptr<platform::ButtonBarButton> buttonOf(int tab) {
-    return ApplicationGlobalModel::getInstance().mainTabbedViewNavigator()->tabBar()->buttonAt(tab);
+    const auto& navigator = ApplicationGlobalModel::getInstance().mainTabbedViewNavigator();
+    if (!navigator || !navigator->tabBar() || tab < 0) return nullptr;
+    return navigator->tabBar()->buttonAt(static_cast<size_t>(tab));
 }
 }  // namespace
 
 ScreenWalk::Step TabBarTap::step(std::shared_ptr<platform::DisplayRoot> root, int tab, const std::string& label) {
     return {.awaited = "the tab bar",
-            .reached = [root, tab] { return Finger::canTouch(*buttonOf(tab), *root); },
+            .reached = [root, tab] {
+                const auto button = buttonOf(tab);
+                return button && Finger::canTouch(*button, *root);
+            },
             .action = "tap the " + label + " tab",
-            .act = [root, tab] { return Finger::tap(*buttonOf(tab), *root); }};
+            .act = [root, tab] {
+                const auto button = buttonOf(tab);
+                return button && Finger::tap(*button, *root);
+            }};
 }

@@ -26,14 +26,16 @@ namespace {
 using Tabs = ApplicationTabbedViewIndexEnum;
 using Step = ScreenWalk::Step;
 
+// None before the application has built its tabs.
 platform::TabbedViewNavigator* tabs() { return ApplicationGlobalModel::getInstance().mainTabbedViewNavigator().get(); }
+
+bool isShown(int tab) { return tabs() && tabs()->selectedIndex() == tab; }
+bool tabBarShown() { return tabs() && tabs()->tabBarShown(); }
 
 // The active view of the tab, while that tab is the one shown.
 template <class V>
 std::shared_ptr<V> shownView(int tab) {
-    auto* navigator = tabs();
-    if (!navigator || navigator->selectedIndex() != tab) return nullptr;
-    return std::dynamic_pointer_cast<V>(navigator->activeView());
+    return isShown(tab) ? std::dynamic_pointer_cast<V>(tabs()->activeView()) : nullptr;
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void UserJourney::addMeasure(const std::string& name) {
     _walk.add({.name = name + "-start",
                .awaited = "the Measure tab to offer its start button",
                .reached = [this] {
-                   return _launcher.tabsShown() && tabs()->selectedIndex() == Tabs::MEASURE &&
+                   return _launcher.tabsShown() && isShown(Tabs::MEASURE) &&
                           ConsoleStartButton::offered(_launcher.measureConsole().get(), *_root);
                },
                .action = "press the start button",
@@ -74,7 +76,7 @@ void UserJourney::addMeasure(const std::string& name) {
                },
                .boundMs = START_LIMIT_MS});
     _walk.add({.awaited = "the measure to end with a heart rate on the Check-up tab",
-               .reached = [] { return tabs()->selectedIndex() == Tabs::CHECKUP; },
+               .reached = [] { return isShown(Tabs::CHECKUP); },
                .boundMs = MEASURE_LIMIT_MS,
                .waitingName = name,
                .picturesWhileWaitingMs = MEASURE_PICTURES_MS});
@@ -84,10 +86,14 @@ void UserJourney::addCheckUp(const std::string& name, bool training) {
     const auto checkUp = [] { return shownView<CheckUpView>(Tabs::CHECKUP); };
     _walk.add({.name = name + "-choice",
                .awaited = "the Check-up tab to ask whether the measure was taken at rest or in training",
-               .reached = [this, checkUp] { return checkUp() && Finger::canTouch(*checkUp()->restingButton(), *_root); },
+               .reached = [this, checkUp] {
+                   auto view = checkUp();
+                   return view && Finger::canTouch(*view->restingButton(), *_root);
+               },
                .action = training ? "tap the Training button" : "tap the Resting button",
                .act = [this, checkUp, training] {
-                   return Finger::tap(training ? *checkUp()->trainingButton() : *checkUp()->restingButton(), *_root);
+                   auto view = checkUp();
+                   return view && Finger::tap(training ? *view->trainingButton() : *view->restingButton(), *_root);
                }});
     const std::string pagesName = name + (training ? "-training" : "-resting");
     _walk.add({.name = pagesName,
@@ -98,24 +104,35 @@ void UserJourney::addCheckUp(const std::string& name, bool training) {
                },
                .action = "browse the result pages",
                .act = [this, checkUp, pagesName] {
-                   _walk.addNext(browsePages(pagesName, checkUp()->pageList()));
+                   auto view = checkUp();
+                   if (!view) return false;
+                   _walk.addNext(browsePages(pagesName, view->pageList()));
                    return true;
                }});
     if (training) {
         _walk.add(TabBarTap::step(_root, Tabs::MEASURE, "Measure"));
     } else {
         _walk.add({.awaited = "the Save button",
-                   .reached = [this, checkUp] { return checkUp() && Finger::canTouch(*checkUp()->saveButton(), *_root); },
+                   .reached = [this, checkUp] {
+                       auto view = checkUp();
+                       return view && Finger::canTouch(*view->saveButton(), *_root);
+                   },
                    .action = "tap the Save button",
-                   .act = [this, checkUp] { return Finger::tap(*checkUp()->saveButton(), *_root); }});
+                   .act = [this, checkUp] {
+                       auto view = checkUp();
+                       return view && Finger::tap(*view->saveButton(), *_root);
+                   }});
     }
 }
 
-std::vector<ScreenWalk::Step> UserJourney::browsePages(const std::string& name, const std::shared_ptr<PagedList>& pages) {
+std::vector<ScreenWalk::Step> UserJourney::browsePages(const std::string& name,
+                                                       const std::shared_ptr<PagedList>& pages) {
     const size_t count = pages->length();
     const double halfPage = pages->getBounds(_root.get()).width / 2;
     const auto onPage = [pages](size_t page) { return [pages, page] { return pages->currentPage() == page; }; };
-    const auto swipe = [this, pages](double dx) { return [this, pages, dx] { return Finger::swipe(*pages, *_root, dx, 0); }; };
+    const auto swipe = [this, pages](double dx) {
+        return [this, pages, dx] { return Finger::swipe(*pages, *_root, dx, 0); };
+    };
     std::vector<Step> steps;
     for (size_t page = pages->currentPage(); page > 0; --page)
         steps.push_back({.awaited = "result page " + std::to_string(page + 1),
@@ -144,17 +161,28 @@ void UserJourney::addHistory() {
     _walk.add({.name = "history",
                .awaited = "the History tab to list the saved measure",
                .reached = [this, history, firstRow] {
-                   return history() && history()->currentState() == HistoryView::LIST_STATE && firstRow() &&
-                          Finger::canTouch(*firstRow(), *_root);
+                   auto view = history();
+                   auto row = firstRow();
+                   return view && view->currentState() == HistoryView::LIST_STATE && row &&
+                          Finger::canTouch(*row, *_root);
                },
                .action = "tap the new row",
-               .act = [this, firstRow] { return Finger::tap(*firstRow(), *_root); }});
+               .act = [this, firstRow] {
+                   auto row = firstRow();
+                   return row && Finger::tap(*row, *_root);
+               }});
     const auto detail = [] { return shownView<DetailHistoryView>(Tabs::HISTORY); };
     _walk.add({.name = "history-detail",
                .awaited = "the detail page of the measure",
-               .reached = [this, detail] { return detail() && Finger::canTouch(*detail()->btnQuit(), *_root); },
+               .reached = [this, detail] {
+                   auto view = detail();
+                   return view && Finger::canTouch(*view->btnQuit(), *_root);
+               },
                .action = "tap the Quit button",
-               .act = [this, detail] { return Finger::tap(*detail()->btnQuit(), *_root); }});
+               .act = [this, detail] {
+                   auto view = detail();
+                   return view && Finger::tap(*view->btnQuit(), *_root);
+               }});
     const auto turn = [this](bool sideways) {
         return [this, sideways] {
             _turnDisplay(sideways);
@@ -168,15 +196,17 @@ void UserJourney::addHistory() {
     _walk.add({.name = "history-landscape",
                .awaited = "the landscape chart without the tab bar",
                .reached = [history] {
-                   return history() && history()->currentState() == HistoryView::LANDSCAPE_GRAPH && history()->chart() &&
-                          !tabs()->tabBarShown();
+                   auto view = history();
+                   return view && view->currentState() == HistoryView::LANDSCAPE_GRAPH && view->chart() &&
+                          !tabBarShown();
                },
                .action = "turn the display upright",
                .act = turn(false)});
     _walk.add({.name = "history-upright",
                .awaited = "the History list with the tab bar again",
                .reached = [history] {
-                   return history() && history()->currentState() == HistoryView::LIST_STATE && tabs()->tabBarShown();
+                   auto view = history();
+                   return view && view->currentState() == HistoryView::LIST_STATE && tabBarShown();
                }});
 }
 
@@ -196,7 +226,8 @@ void UserJourney::pictureTheEnd(const std::string& name) {
 }
 
 void UserJourney::stopWatchingTheEnd() {
-    if (auto console = _watchedConsole.lock()) console->removeEventListener(HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT.type(), _endListener);
+    if (auto console = _watchedConsole.lock())
+        console->removeEventListener(HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT.type(), _endListener);
     _watchedConsole.reset();
 }
 

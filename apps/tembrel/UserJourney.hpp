@@ -17,11 +17,11 @@ class DisplayRoot;
 // One user's journey through the whole application, on a camera that sees a fingertip (a recording),
 // for a run that nobody watches, with a picture at each step: a measure to its end; the Check-up tab,
 // answered "training", and each of its result pages; a second measure, answered "resting", its result
-// pages, and Save, each measure pictured as it runs and as it ends; the History tab with the new row, the row's detail page and back; the History tab
-// turned sideways (the landscape chart without the tab bar) and upright again; the Settings tab; the
-// Help tab. The check-up keeps the first answer for its measure, hence the second measure for the
-// other type. It drives the application through the root's pointer input, as a person's taps and
-// swipes, and turns the display through the function given.
+// pages, and Save, each measure pictured as it runs and as it ends; the History tab with the new row,
+// the row's detail page and back; the History tab turned sideways (the landscape chart without the tab
+// bar) and upright again; the Settings tab; the Help tab. The check-up keeps the first answer for its
+// measure, hence the second measure for the other type. It drives the application through the root's
+// pointer input, as a person's taps and swipes, and turns the display through the function given.
 class UserJourney {
 public:
     // Turns the display sideways (true) or upright (false), as the user turns the phone.
@@ -32,8 +32,8 @@ public:
     static constexpr uint32_t MEASURE_LIMIT_MS = 90000;
     static constexpr uint32_t MEASURE_PICTURES_MS = 5000;
 
-    UserJourney(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root, DisplayTurner turnDisplay,
-                ScreenWalk::Picture picture, ScreenWalk::Ending ending);
+    UserJourney(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root,
+                DisplayTurner turnDisplay, ScreenWalk::Picture picture, ScreenWalk::Ending ending);
     ~UserJourney();
     UserJourney(const UserJourney&) = delete;
     UserJourney& operator=(const UserJourney&) = delete;

@@ -9,6 +9,7 @@
 #include "ApplicationLauncher.hpp"
 #include "DesktopConsole.hpp"
 #include "DesktopOptions.hpp"
+#include "JourneyStorage.hpp"
 #include "ScreenshotWriter.hpp"
 #include "TabTour.hpp"
 #include "UserJourney.hpp"
@@ -39,13 +40,11 @@
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/skin/SkinLibrary.hpp"
-#include "platform/storage/StorageDirectory.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -113,7 +112,8 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     try {
         installCameras(options);
         desk = std::make_unique<DesktopConsole>(stage, root, consoleSensor(options));
-        if (options.screenshotDir) screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
+        if (options.screenshotDir)
+            screenshots = std::make_unique<ScreenshotWriter>(stage, root, *options.screenshotDir);
     } catch (const PlatformError& failure) {
         std::fprintf(stderr, "tembrel: %s\n", failure.what());
         return 1;
@@ -142,6 +142,11 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
         });
         screenshots->start();
     }
+    // Nothing can be measured then: the run ends at once, whether or not it writes pictures.
+    desk->onFailure = [&runtime](const std::string& reason) {
+        std::fprintf(stderr, "tembrel: the console could not be built: %s\n", reason.c_str());
+        runtime.quit(1);
+    };
     if (!QtWindowHost::isOffscreen()) host.show();
     desk->start();
     return runtime.exec();
@@ -152,18 +157,6 @@ void turnWindow(QtWindowHost& host, const Stage& stage, bool sideways) {
     const int shortSide = static_cast<int>(std::min(stage.stageWidth(), stage.stageHeight()) * WINDOW_SCALE);
     const int longSide = static_cast<int>(std::max(stage.stageWidth(), stage.stageHeight()) * WINDOW_SCALE);
     sideways ? host.resize(longSide, shortSide) : host.resize(shortSide, longSide);
-}
-
-// The journey saves a measure of a recording: unless a storage folder is named, it keeps its database
-// in a folder of its own, so that the recording's measure never lands in the user's history.
-std::optional<std::filesystem::path> useJourneyStorage(const DesktopOptions& options) {
-    const char* named = std::getenv("TEMBREL_STORAGE_DIR");
-    if (!options.screenshotDir || !options.csvPath || (named && *named)) return std::nullopt;
-    std::string folder = (std::filesystem::temp_directory_path() / "tembrel-journey-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw PlatformError("cannot create a storage folder for the journey in " +
-                                                     std::filesystem::temp_directory_path().string());
-    StorageDirectory::setPath(folder);
-    return folder;
 }
 
 int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
@@ -179,11 +172,12 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     QtFileDialogs fileDialogs;
     QtDisplayOrientation orientation(stage, host.window());
 
+    // Made first and so gone last, after the launcher and its database.
+    std::unique_ptr<JourneyStorage> journeyStorage;
     std::unique_ptr<ApplicationLauncher> launcher;
     std::unique_ptr<ScreenshotWriter> screenshots;
-    std::optional<std::filesystem::path> journeyStorage;
     try {
-        journeyStorage = useJourneyStorage(options);
+        journeyStorage = JourneyStorage::makeFor(options);
         installCameras(options);
         launcher = std::make_unique<ApplicationLauncher>(stage, DeploymentSettings::load());
         if (options.screenshotDir)
@@ -222,10 +216,6 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     journey.reset();
     tour.reset();
     launcher.reset();
-    if (journeyStorage) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*journeyStorage, ignored);
-    }
     return exitCode;
 }
 

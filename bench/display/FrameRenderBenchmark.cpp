@@ -6,12 +6,12 @@
 #include "platform/qt/display/QtCanvas.hpp"
 #include "platform/qt/display/QtPaintThread.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
+// After the system's own headers: Qt's "emit" macro would rename a function of theirs.
+#include "QtForBenchmarks.hpp"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -58,12 +58,7 @@ std::shared_ptr<Sprite> busyScreen() {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "display_benchmark";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
+    ensureQtForBenchmarks();
     QtRasterizer rasterizer;
     const auto screen = busyScreen();
     QImage image(320, 480, QImage::Format_ARGB32_Premultiplied);

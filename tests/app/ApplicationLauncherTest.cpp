@@ -72,6 +72,7 @@
 #include "skins/ApplicationStyleSheet.hpp"
 #include "support/DefaultCamera.hpp"
 #include "support/HotJournal.hpp"
+#include "support/PackageCopy.hpp"
 #include "support/QtTestApplication.hpp"
 #include "support/ScopedEnvironment.hpp"
 #include "support/TempDir.hpp"
@@ -121,28 +122,9 @@ void forgetEverything() {
 }
 
 // The application's package with texts of its configuration file replaced, for the run of a test.
-class ConfiguredPackage {
+class ConfiguredPackage : public testing_support::PackageCopy {
 public:
-    explicit ConfiguredPackage(const std::vector<std::pair<std::string, std::string>>& replacements)
-        : _previousRoot(platform::Package::root()) {
-        std::filesystem::copy(_previousRoot, _folder.path(), std::filesystem::copy_options::recursive);
-        const auto config = _folder.path() / "Tembrel_config.xml";
-        std::stringstream text;
-        text << std::ifstream(config).rdbuf();
-        std::string xml = text.str();
-        for (const auto& [shipped, replacement] : replacements) {
-            const auto at = xml.find(shipped);
-            EXPECT_NE(at, std::string::npos) << shipped;
-            if (at != std::string::npos) xml.replace(at, shipped.size(), replacement);
-        }
-        std::ofstream(config) << xml;
-        platform::Package::setRoot(_folder.path());
-    }
-    ~ConfiguredPackage() { platform::Package::setRoot(_previousRoot); }
-
-private:
-    std::filesystem::path _previousRoot;
-    testing_support::TempDir _folder;
+    explicit ConfiguredPackage(const Replacements& replacements) : PackageCopy("Tembrel_config.xml", replacements) {}
 };
 
 // The package with the configuration's sensor mode changed.

@@ -90,6 +90,56 @@ TEST(TextField, WrapsByTheRulesOfTheLanguage) {
     }
 }
 
+// Words wider than the box are cut where the next character no longer fits, at least one character a
+// line; characters of different widths (a font engine of its own) and characters of several code points
+// are cut whole.
+TEST(TextField, CutsAWordWiderThanTheBoxWhereItNoLongerFits) {
+    // "i" and "l" are narrow, "m" and "W" wide, everything else 6 pixels at size 10.
+    class UnevenMeasurer final : public TextMeasurer {
+    public:
+        double advance(const std::string& text, const Font& font) const override {
+            double width = 0;
+            for (const char c : text) {
+                if ((c & 0xC0) == 0x80) continue;
+                width += (c == 'i' || c == 'l') ? 2 : (c == 'm' || c == 'W') ? 10 : 6;
+            }
+            return width * font.size / 10;
+        }
+        FontMetrics metrics(const Font& font) const override { return {0.8 * font.size, 0.2 * font.size, 0}; }
+    } uneven;
+    TextMeasurer::install(&uneven);
+    struct Case {
+        std::string text;
+        double available;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Herzfrequenzmessungsergebnis", 40, {"Herzfr", "equenz", "messun", "gserge", "bnis"}},
+        {"illimitedWWWmmmiiiillll", 20, {"illimi", "ted", "WW", "Wm", "mm", "iiiillll"}},
+        // The blanks after the word take no room: the last piece keeps them off its line.
+        {"abcdefghij   klm", 24, {"abcd", "efgh", "ij", "klm"}},
+        // A box narrower than any character: one a line.
+        {"WiW", 1, {"W", "i", "W"}},
+        // "é" written as "e" and a combining accent, and a flag of two code points: never split.
+        {"e\u0301e\u0301e\u0301e\u0301\U0001F1E9\U0001F1EA", 30,
+         {"e\u0301e\u0301", "e\u0301e\u0301", "\U0001F1E9\U0001F1EA"}},
+        {"short words stay whole, averyveryverylongword too", 60,
+         {"short", "words stay", "whole,", "averyveryv", "erylongwor", "d too"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextField field;
+        field.setDefaultTextFormat(sized(10));
+        field.setWordWrap(true);
+        field.setWidth(4 + c.available);
+        field.setText(c.text);
+        std::vector<std::string> lines;
+        for (const auto& line : field.lines()) lines.push_back(line.text);
+        EXPECT_EQ(lines, c.lines);
+    }
+    TextMeasurer::install(nullptr);
+}
+
 TEST(TextField, AFormatAppliesToTheCurrentTextOnly) {
     TextField field;
     field.setDefaultTextFormat(sized(12));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/locale/LineBreaker.hpp"
 #include "platform/render/TextMeasurer.hpp"
@@ -9,6 +11,8 @@
 namespace platform {
 
 namespace {
+constexpr size_t LONG_TEXT_BYTES = 1024;
+
 std::vector<std::string> paragraphsOf(const std::string& text) {
     std::vector<std::string> paragraphs(1);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -23,9 +27,74 @@ std::vector<std::string> paragraphsOf(const std::string& text) {
     return paragraphs;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string withoutTrailingBlanks(std::string text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    while (!text.empty() && isBlank(text.back())) text.pop_back();
     return text;
+}
+
+// A word wider than the box, from `lineStart` to the break opportunity `end`: cut at its last cut
+// opportunity that fits (between the syllables of a Korean word), else between its characters where it
+// no longer fits, at least one character a line, until the rest (without its trailing blanks) fits on a
+// line; each piece goes to `push` with its width when that was measured, and `lineStart` is left at the
+// rest. The count of characters that fit is guessed from the widths of the characters alone, then found
+// by measuring outwards from the guess in steps that double and halving between a count that fits and
+// one that does not: a long word costs a few measures of one line's length a line.
+template <class Measure, class Push>
+void cutWord(const std::string& paragraph, size_t& lineStart, size_t end, double available, const Measure& measure,
+             const Push& push) {
+    size_t wordEnd = end;
+    while (wordEnd > lineStart && isBlank(paragraph[wordEnd - 1])) --wordEnd;
+    const std::string word = paragraph.substr(lineStart, wordEnd - lineStart);
+    std::vector<size_t> ends = LineBreaker::characterEnds(word), opportunities = LineBreaker::cutOpportunities(word);
+    for (size_t& at : ends) at += lineStart;
+    for (size_t& at : opportunities) at += lineStart;
+    std::unordered_map<std::string, double> widthsAlone;
+    const auto widthAlone = [&, wordStart = lineStart](size_t index) {
+        const size_t from = index == 0 ? wordStart : ends[index - 1];
+        const auto [known, added] = widthsAlone.try_emplace(paragraph.substr(from, ends[index] - from), 0);
+        if (added) known->second = measure(known->first);
+        return known->second;
+    };
+    for (size_t first = 0; first < ends.size();) {
+        const size_t left = ends.size() - first;
+        size_t guess = 1;
+        for (double sum = widthAlone(first); guess < left && (sum += widthAlone(first + guess)) <= available;) ++guess;
+        // `fitting` characters are known to fit, `tooMany` not to (left + 1: beyond the word's end).
+        size_t fitting = 0, tooMany = left + 1;
+        std::optional<double> fittingWidth;
+        const auto narrow = [&](size_t count) {
+            const double width = measure(paragraph.substr(lineStart, ends[first + count - 1] - lineStart));
+            if (width > available) {
+                tooMany = count;
+                return;
+            }
+            fitting = count;
+            fittingWidth = width;
+        };
+        narrow(guess);
+        for (size_t step = 1; tooMany == left + 1 && fitting + step <= left; step *= 2) narrow(fitting + step);
+        for (size_t step = 1; fitting == 0 && step < tooMany; step *= 2) narrow(tooMany - step);
+        while (tooMany - fitting > 1) narrow(fitting + (tooMany - fitting) / 2);
+        if (fitting == left) return;
+        size_t cut = first + std::max<size_t>(fitting, 1) - 1;
+        // Back to the word's last cut opportunity on the line, if it has one.
+        const auto opportunity = std::upper_bound(opportunities.begin(), opportunities.end(), ends[cut]);
+        if (opportunity != opportunities.begin() && *std::prev(opportunity) > lineStart &&
+            *std::prev(opportunity) < ends[cut]) {
+            cut = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), *std::prev(opportunity)) - ends.begin());
+            fittingWidth.reset();
+        }
+        std::string piece = paragraph.substr(lineStart, ends[cut] - lineStart);
+        if (isBlank(piece.back())) {
+            piece = withoutTrailingBlanks(std::move(piece));
+            fittingWidth.reset();
+        }
+        push(std::move(piece), fitting > 0 ? fittingWidth : std::nullopt);
+        lineStart = ends[cut];
+        first = cut + 1;
+    }
 }
 }  // namespace
 
@@ -93,14 +162,21 @@ void TextField::layout() const {
     const TextMeasurer& measurer = TextMeasurer::current();
     const Font font = _format.toFont();
     const double available = _width - 2 * GUTTER;
-    auto push = [&](std::string line) {
-        const double w = measurer.advance(line, font);
+    const auto measure = [&](const std::string& line) { return measurer.advance(line, font); };
+    auto push = [&](std::string line, std::optional<double> measured = std::nullopt) {
+        const double w = measured ? *measured : measure(line);
         _textWidth = std::max(_textWidth, w);
         _lines.push_back({std::move(line), w});
     };
-    // Nothing always fits, even a box narrower than its gutters.
+    // Nothing always fits, even a box narrower than its gutters. A text far longer than any line (a long
+    // word) is too wide when its beginning is, which is measured first, at the cost of a line.
     const auto fits = [&](const std::string& line) {
-        return line.empty() || measurer.advance(line, font) <= available;
+        if (line.size() > LONG_TEXT_BYTES) {
+            size_t beginning = LONG_TEXT_BYTES;
+            while (beginning > 0 && (static_cast<unsigned char>(line[beginning]) & 0xC0) == 0x80) --beginning;
+            if (measure(line.substr(0, beginning)) > available) return false;
+        }
+        return line.empty() || measure(line) <= available;
     };
     for (const auto& paragraph : paragraphsOf(_text)) {
         if (!_wordWrap) {
@@ -121,19 +197,12 @@ void TextField::layout() const {
             if (lineEnd > lineStart) {
                 push(text(lineStart, lineEnd));
                 lineStart = lineEnd;
-            }
-            // A word wider than the box: cut between its characters where it no longer fits, at least
-            // one character a line.
-            while (!fits(text(lineStart, opportunity))) {
-                size_t cut = 0;
-                for (const size_t end :
-                     LineBreaker::characterEnds(paragraph.substr(lineStart, opportunity - lineStart))) {
-                    if (cut > 0 && !fits(paragraph.substr(lineStart, end))) break;
-                    cut = end;
+                if (fits(text(lineStart, opportunity))) {
+                    lineEnd = opportunity;
+                    continue;
                 }
-                push(paragraph.substr(lineStart, cut));
-                lineStart += cut;
             }
+            cutWord(paragraph, lineStart, opportunity, available, measure, push);
             lineEnd = opportunity;
         }
         if (lineStart < paragraph.size() || paragraph.empty()) push(text(lineStart, paragraph.size()));

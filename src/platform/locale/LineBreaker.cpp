@@ -2,8 +2,11 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/utext.h>
+#include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/package/Package.hpp"
@@ -47,11 +50,60 @@ std::vector<size_t> boundaries(icu::BreakIterator& iterator, const std::string& 
     return found;
 }
 
+bool isHangul(UChar32 c) {
+    switch (u_getIntPropertyValue(c, UCHAR_LINE_BREAK)) {
+    case U_LB_H2:
+    case U_LB_H3:
+    case U_LB_JL:
+    case U_LB_JV:
+    case U_LB_JT: return true;
+    default: return false;
+    }
+}
+
+// What a Korean word is made of: Hangul, and the letters, digits and ideographs written with it
+// ("Tembrel에", "3분").
+bool isWordCharacter(UChar32 c) {
+    if (isHangul(c)) return true;
+    switch (u_getIntPropertyValue(c, UCHAR_LINE_BREAK)) {
+    case U_LB_ALPHABETIC:
+    case U_LB_AMBIGUOUS:
+    case U_LB_NUMERIC:
+    case U_LB_IDEOGRAPHIC: return true;
+    default: return false;
+    }
+}
+
+// Korean puts blanks between its words and is broken there only, like the other languages that do
+// (CSS's keep-all); the root rules, made for scripts without blanks, allow a break between any two
+// syllables ("환영합니 / 다").
+bool insideKoreanWord(const std::string& utf8, size_t at) {
+    if (at == 0 || at >= utf8.size()) return false;
+    const auto* text = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto length = static_cast<int32_t>(utf8.size());
+    int32_t before = static_cast<int32_t>(at), after = static_cast<int32_t>(at);
+    UChar32 previous, next;
+    U8_PREV(text, 0, before, previous);
+    U8_NEXT(text, after, length, next);
+    return (isHangul(previous) && isWordCharacter(next)) || (isHangul(next) && isWordCharacter(previous));
+}
+
 }  // namespace
 
 std::vector<size_t> LineBreaker::breakOpportunities(const std::string& utf8) {
+    std::vector<size_t> found = cutOpportunities(utf8);
+    std::erase_if(found, [&utf8](size_t at) { return insideKoreanWord(utf8, at); });
+    return found;
+}
+
+std::vector<size_t> LineBreaker::cutOpportunities(const std::string& utf8) {
     thread_local const Iterator lines = made(true);
-    return boundaries(*lines, utf8);
+    std::vector<size_t> found = boundaries(*lines, utf8);
+    for (size_t at = 1; at < utf8.size(); ++at)
+        if ((utf8[at - 1] == ' ' || utf8[at - 1] == '\t') && utf8[at] != ' ' && utf8[at] != '\t') found.push_back(at);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 std::vector<size_t> LineBreaker::characterEnds(const std::string& utf8) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.hpp"
 
 #include "platform/runtime/Stage.hpp"
+#include "platform/runtime/UncaughtErrorEvent.hpp"
 #include "platform/trace/Trace.hpp"
 
 #include <exception>
@@ -34,8 +35,21 @@ void Runtime::runTask(const std::function<void()>& task) {
         task();
     } catch (const std::exception& error) {
         Trace::error(std::string("uncaught error in a handler: ") + error.what());
+        tellTheStage(error.what());
     } catch (...) {
         Trace::error("uncaught non-standard exception in a handler");
+        tellTheStage("a non-standard exception");
+    }
+}
+
+void Runtime::tellTheStage(const std::string& text) {
+    if (!currentRuntime || !currentRuntime->_stage) return;
+    try {
+        currentRuntime->_stage->dispatchEvent(UncaughtErrorEvent(text));
+    } catch (const std::exception& error) {
+        Trace::error(std::string("uncaught error in a listener of an uncaught error: ") + error.what());
+    } catch (...) {
+        Trace::error("uncaught non-standard exception in a listener of an uncaught error");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -12,7 +13,8 @@ using TaskId = uint64_t;
 
 // The one event loop that all of the system's code runs on. Exactly one runtime is current at a
 // time: the application's, or a test's virtual one. Tasks run one at a time on the loop's thread; an
-// exception that escapes a task ends that task only: it is written to stderr and the loop goes on.
+// exception that escapes a task ends that task only: it is written to stderr, told to the stage
+// (UncaughtErrorEvent) and the loop goes on.
 class Runtime {
 public:
     Runtime();
@@ -45,6 +47,8 @@ protected:
     static void runTask(const std::function<void()>& task);
 
 private:
+    static void tellTheStage(const std::string& text);
+
     std::unique_ptr<Stage> _stage;
     Runtime* _previous;
 };
