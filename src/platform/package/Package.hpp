@@ -1,16 +1,11 @@
 #pragma once
 
+#include "platform/package/PlatformError.hpp"
+
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace platform {
-
-// A failure of the platform layer, with a text for the technical message of the caller's error.
-class PlatformError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The application package: read-only files reached by a path relative to the package root. The root
 // is TEMBREL_PACKAGE_ROOT when set, else the "assets" folder beside the executable, else the source
