@@ -2,6 +2,7 @@
 
 #include "platform/package/PlatformError.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,8 +20,15 @@ public:
     // any ".." segment, so that no name read from a file or a server can leave the package.
     static std::filesystem::path resolve(const std::string& relativePath);
 
-    // The whole file as bytes; PlatformError with the reason when it cannot be read.
-    static std::string readFile(const std::string& relativePath);
+    // What a packaged file of each kind may weigh: the shipped ones fit many times over (the
+    // largest document is under 20 KB, the largest picture under 130 KB), and a file past its bound
+    // (a link to an endless device, a damaged package) is refused rather than read.
+    static constexpr uint64_t MAXIMUM_DOCUMENT_BYTES = 4ull * 1024 * 1024;
+    static constexpr uint64_t MAXIMUM_PICTURE_BYTES = 16ull * 1024 * 1024;
+
+    // The whole file as bytes. PlatformError with the reason when it cannot be read, is not a
+    // regular file (a folder, a FIFO, a device) or holds more than maximumBytes.
+    static std::string readFile(const std::string& relativePath, uint64_t maximumBytes = MAXIMUM_DOCUMENT_BYTES);
 };
 
 }  // namespace platform
