@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 namespace platform {
 
