@@ -139,6 +139,10 @@ std::optional<std::string> HttpTransport::checkUrl(const std::string& url) {
 }
 
 void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
+    auto complete = [this, &self](HttpResponse response) {
+        post([response = std::move(response)](Shared& shared) mutable { shared.completion(std::move(response)); },
+             self);
+    };
     HttpResponse response;
     AnswerBody answer;
     char errorText[CURL_ERROR_SIZE] = "";
@@ -174,8 +178,7 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         curl_easy_cleanup(easy);
         response.outcome = HttpResponse::Outcome::SecurityRefusal;
         response.description = "this libcurl cannot hold the request to its rules; nothing was sent";
-        post([response = std::move(response)](Shared& shared) mutable { shared.completion(std::move(response)); },
-             self);
+        complete(std::move(response));
         return;
     }
 
@@ -232,8 +235,7 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
             response.outcome = outcomeOf(result);
             response.description = *errorText ? errorText : curl_easy_strerror(result);
         }
-        post([response = std::move(response)](Shared& shared) mutable { shared.completion(std::move(response)); },
-             self);
+        complete(std::move(response));
     }
     curl_easy_cleanup(easy);
 }
