@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -149,8 +150,8 @@ TEST_F(FileReferenceTest, AFailedSaveKeepsWhatWasThere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
 }
 
-// A FIFO or a socket chosen as the file is refused with its reason and stays what it was: replacing
-// it would break whatever uses it.
+// A FIFO, a socket or a device chosen as the file is refused with its reason and stays what it was:
+// replacing it would break whatever uses it. A device is made where this run may make one (as root).
 TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItThere) {
     const auto fifo = dir.path() / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -161,8 +162,11 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
     ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
     std::strcpy(address.sun_path, socketPath.c_str());
     ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const std::vector<std::pair<fs::path, std::string>> cases = {{fifo, "is a FIFO, not a regular file"},
-                                                                 {socketPath, "is a socket, not a regular file"}};
+    std::vector<std::pair<fs::path, std::string>> cases = {{fifo, "is a FIFO, not a regular file"},
+                                                           {socketPath, "is a socket, not a regular file"}};
+    const auto device = dir.path() / "full";
+    const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+    if (deviceMade) cases.emplace_back(device, "is a character device, not a regular file");
     for (const auto& [path, reason] : cases) {
         notices.log.clear();
         dialogs.scriptSaveAnswer(path);
@@ -174,7 +178,11 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
     ::close(listening);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_socket(socketPath));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2) << "no temporary left";
+    if (deviceMade) {
+        EXPECT_TRUE(fs::is_character_file(device));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), cases.size())
+        << "no temporary left";
 }
 
 // Another user of a shared folder may plant links at the names a save could write to first: none
