@@ -3,7 +3,7 @@
 // refuses must be a PlatformError.
 
 #include "platform/camera/MeanColourRecording.hpp"
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "platform/camera/RecordedCamera.hpp"
 #include "platform/camera/Video.hpp"
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 
 #include "support/TempDir.hpp"
@@ -56,15 +56,15 @@ TEST(MeanColourRecording, ReadsFramesAndRefusesBadLinesWithTheirNumber) {
     EXPECT_THROW(MeanColourRecording::load("/nonexistent/ppg.csv"), platform::PlatformError);
 }
 
-// A file is read line by line and never whole: a folder, and a stream without end, are refused.
+// Only a regular file is read: a folder, and a stream without end, are refused.
 TEST(MeanColourRecording, LoadsLineByLineWithinItsLimit) {
     testing_support::TempDir folder;
     const auto path = folder.write("ppg.csv", RECORDING);
     EXPECT_EQ(MeanColourRecording::load(path).frames().size(), 5u);
 
     const std::vector<std::pair<std::filesystem::path, std::string>> refused = {
-        {folder.path(), folder.path().string() + " is a folder, not a recording"},
-        {"/dev/zero", "/dev/zero: too large for a recording (more than 16777216 bytes)"},
+        {folder.path(), folder.path().string() + ": is a folder, not a regular file"},
+        {"/dev/zero", "/dev/zero: is a character device, not a regular file"},
     };
     for (const auto& [source, message] : refused) {
         try {

@@ -1,11 +1,12 @@
 #include "MeasureSession.hpp"
 
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 #include "support/TempDir.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -60,16 +61,20 @@ TEST(MeasureSession, FailuresAreOutcomesWithTheirEndingType) {
     EXPECT_EQ(dark.endingType, "CALIBRATION_TIMEOUT");
 }
 
-// A record that cannot be written is an error with its reason, not a result: a folder as the path,
-// or a file in a folder that cannot be written (root writes there all the same).
+// A record that cannot be written is an error with its reason, not a result: a folder or a FIFO as
+// the path (which stays a FIFO), or a file in a folder that cannot be written (root writes there all
+// the same).
 TEST(MeasureSession, ARecordThatIsNotSavedIsAnError) {
     testing_support::TempDir folder;
+    const auto fifo = folder.path() / "measure.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto locked = folder.path() / "locked";
     std::filesystem::create_directory(locked);
     folder.write("locked/measure.bin", "an earlier record");
     std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
         {folder.path(), "is a folder"},
+        {fifo, "is a FIFO, not a regular file"},
         {locked / "measure.bin", "Permission denied"},
     };
     for (const auto& [path, reason] : cases) {
@@ -86,6 +91,7 @@ TEST(MeasureSession, ARecordThatIsNotSavedIsAnError) {
         }
     }
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST(MeasureSession, AnUnlimitedRunIsStoppedWhenTheRecordingRunsOut) {

@@ -4,9 +4,15 @@
 
 #include "support/TempDir.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 using platform::XmlDocument;
 
@@ -117,6 +123,55 @@ TEST(Package, ReadsRelativePathsUnderTheRootOnly) {
     for (const char* refused : {"", "/etc/passwd", "../a.xml", "languages/../../x", "languages/missing.xml",
                                 "languages"})
         EXPECT_THROW(platform::Package::readFile(refused), platform::PlatformError) << refused;
+    platform::Package::setRoot(previousRoot);
+}
+
+// What stands in the package in place of a file is refused at once: a FIFO is not waited on, an
+// endless device behind a link is not read.
+TEST(Package, ReadsOnlyRegularFiles) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "images");
+    ASSERT_EQ(::mkfifo((dir.path() / "languages.xml").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "images/zero.png");
+    const auto previousRoot = platform::Package::root();
+    platform::Package::setRoot(dir.path());
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"languages.xml", "is a FIFO, not a regular file"},
+        {"images/zero.png", "is a character device, not a regular file"},
+        {"images", "is a folder, not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        try {
+            platform::Package::readFile(path, platform::Package::MAXIMUM_PICTURE_BYTES);
+            ADD_FAILURE() << "read " << path;
+        } catch (const platform::PlatformError& error) {
+            EXPECT_EQ(error.what(), "cannot read " + (dir.path() / path).string() + ": " + reason);
+        }
+    }
+    platform::Package::setRoot(previousRoot);
+}
+
+// Each kind of file has its bound, which the shipped ones fit many times over.
+TEST(Package, RefusesAFilePastTheBoundOfItsKind) {
+    testing_support::TempDir dir;
+    const auto document = dir.write("languages/huge.xml", "<a/>");
+    std::filesystem::resize_file(document, platform::Package::MAXIMUM_DOCUMENT_BYTES + 1);
+    const auto previousRoot = platform::Package::root();
+    platform::Package::setRoot(dir.path());
+    EXPECT_EQ(platform::Package::readFile("languages/huge.xml", platform::Package::MAXIMUM_PICTURE_BYTES).size(),
+              platform::Package::MAXIMUM_DOCUMENT_BYTES + 1);
+    try {
+        platform::Package::readFile("languages/huge.xml");
+        ADD_FAILURE() << "read past the bound";
+    } catch (const platform::PlatformError& error) {
+        EXPECT_THAT(error.what(), ::testing::EndsWith(": too large (more than 4194304 bytes)"));
+    }
+    for (const auto& shipped : std::filesystem::recursive_directory_iterator(previousRoot)) {
+        if (!shipped.is_regular_file()) continue;
+        const auto bound = shipped.path().extension() == ".png" ? platform::Package::MAXIMUM_PICTURE_BYTES
+                                                                : platform::Package::MAXIMUM_DOCUMENT_BYTES;
+        EXPECT_LT(shipped.file_size() * 20, bound) << shipped.path();
+    }
     platform::Package::setRoot(previousRoot);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/dialogs/FileReference.hpp"
 #include "platform/dialogs/ScriptedFileDialogs.hpp"
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 #include "platform/qt/dialogs/QtFileDialogs.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/trace/Trace.hpp"
@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
 
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -144,6 +148,88 @@ TEST_F(FileReferenceTest, AFailedSaveKeepsWhatWasThere) {
     for (const auto& notice : notices.log) EXPECT_EQ(notice.rfind("failed '", 0), 0u) << notice;
     EXPECT_EQ(contentOf(target), "old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
+
+// A FIFO, a socket or a device chosen as the file is refused with its reason and stays what it was:
+// replacing it would break whatever uses it. A device is made where this run may make one (as root).
+TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItThere) {
+    const auto fifo = dir.path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto socketPath = dir.path() / "socket";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::pair<fs::path, std::string>> cases = {{fifo, "is a FIFO, not a regular file"},
+                                                           {socketPath, "is a socket, not a regular file"}};
+    const auto device = dir.path() / "full";
+    const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
+    if (deviceMade) cases.emplace_back(device, "is a character device, not a regular file");
+    for (const auto& [path, reason] : cases) {
+        notices.log.clear();
+        dialogs.scriptSaveAnswer(path);
+        FileReference file;
+        file.save("record", "measure.bin", notices.save());
+        runtime.runUntilIdle();
+        EXPECT_EQ(notices.log, (std::vector<std::string>{"failed '" + path.string() + "': " + reason}));
+    }
+    ::close(listening);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_socket(socketPath));
+    if (deviceMade) {
+        EXPECT_TRUE(fs::is_character_file(device));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), cases.size())
+        << "no temporary left";
+}
+
+// Another user of a shared folder may plant links at the names a save could write to first: none
+// of them is written through.
+TEST_F(FileReferenceTest, ASaveNeverWritesThroughALinkPlantedBesideTheFile) {
+    const auto victim = dir.write("elsewhere/victim", "someone else's file");
+    const auto target = dir.path() / "shared" / "measure.bin";
+    fs::create_directory(target.parent_path());
+    auto guessed = target;
+    guessed += ".part" + std::to_string(::getpid());
+    fs::create_symlink(victim, guessed);
+    dialogs.scriptSaveAnswer(target);
+    FileReference file;
+    file.save("record", "measure.bin", notices.save());
+    runtime.runUntilIdle();
+    EXPECT_EQ(notices.log, (std::vector<std::string>{"saved measure.bin"}));
+    EXPECT_EQ(contentOf(victim), "someone else's file");
+    EXPECT_FALSE(fs::is_symlink(target));
+    EXPECT_EQ(contentOf(target), "record");
+}
+
+// A new record is the user's alone; one saved over an earlier file keeps that file's permissions;
+// a link chosen as the file is replaced itself, never its target.
+TEST_F(FileReferenceTest, ASavedFileHasSensiblePermissions) {
+    const auto fresh = dir.path() / "new.bin";
+    const auto earlier = dir.write("earlier.bin", "an earlier record");
+    ::chmod(earlier.c_str(), 0640);
+    const auto linkTarget = dir.write("target.bin", "kept");
+    const auto link = dir.path() / "link.bin";
+    fs::create_symlink(linkTarget, link);
+    for (const auto& path : {fresh, earlier, link}) {
+        dialogs.scriptSaveAnswer(path);
+        FileReference file;
+        file.save("record", "measure.bin", notices.save());
+        runtime.runUntilIdle();
+        EXPECT_EQ(contentOf(path), "record") << path;
+    }
+    EXPECT_EQ(notices.log, (std::vector<std::string>{"saved new.bin", "saved earlier.bin", "saved link.bin"}));
+    const auto modeOf = [](const fs::path& path) {
+        struct stat status {};
+        ::lstat(path.c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(modeOf(earlier), 0640u);
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(contentOf(linkTarget), "kept");
 }
 
 TEST(QtFileDialogs, WithoutTheWidgetsApplicationEveryDialogIsCancelled) {

@@ -282,6 +282,21 @@ TEST_F(VeltrinTracingTest, FailedUpdatesAreTracedAndChangeNothing) {
     EXPECT_THAT(errorTraces[0], ::testing::HasSubstr("/newveltrintrial failed"));
 }
 
+// The service's own words stand escaped in the trace: a line break of theirs cannot start a line.
+TEST_F(VeltrinTracingTest, AServersLineBreaksStandEscapedInTheTrace) {
+    configure();
+    server.answer(VeltrinTracing::NEW_SESSION_PATH, sessionAnswer);
+    VeltrinTracing::setUp(server.baseUrl());
+    openSession();
+    server.answer(VeltrinTracing::NEW_TRIAL_PATH, "status=error&error_code=%0D%0Aerror:+forged&error_message=x%0A");
+    VeltrinTracing::newVeltrinTrial();
+    auto trial = watch(VeltrinTracing::veltrinTrial());
+    waitFor([&] { return !trial->failure.empty(); });
+    ASSERT_EQ(errorTraces.size(), 1u);
+    EXPECT_THAT(errorTraces[0], ::testing::EndsWith("error_code: \\x0d\\x0aerror: forged - error_message: x\\x0a"));
+    EXPECT_EQ(errorTraces[0].find_first_of("\r\n"), std::string::npos);
+}
+
 TEST_F(VeltrinTracingTest, AServiceThatNeverAnswersFailsWithinTheTimeOut) {
     configure();
     HttpClient::setTimeoutMs(300);

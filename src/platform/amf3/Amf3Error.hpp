@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/camera/MeanColourRecording.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
+#include "platform/package/RegularFile.hpp"
 #include "platform/xml/TextUtils.hpp"
 
 #include <array>
 #include <cmath>
-#include <fstream>
 
 namespace platform {
 
@@ -56,8 +56,7 @@ public:
         _frames.push_back({timeMs, {values[1], values[2], values[3]}});
     }
 
-    // Reads every whole line of the text; what follows its last line break is left, for more text
-    // or the end.
+    // Reads every whole line of the text; what follows its last line break is left, the last line.
     std::string_view readLines(std::string_view text) {
         for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
             read(text.substr(0, end));
@@ -88,32 +87,19 @@ private:
 MeanColourRecording::MeanColourRecording(std::vector<Frame> frames) : _frames(std::move(frames)) {}
 
 MeanColourRecording MeanColourRecording::load(const std::filesystem::path& path) {
-    const std::string name = path.string();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw PlatformError(name + " is a folder, not a recording");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw PlatformError("cannot open the recording " + name);
-
-    // Read in pieces, never whole: the path may name a device or a pipe that never ends.
-    LineReader reader(name);
-    std::string pending;
-    std::array<char, 64 * 1024> piece;
-    uint64_t total = 0;
-    while (file) {
-        file.read(piece.data(), piece.size());
-        const auto got = static_cast<size_t>(file.gcount());
-        total += got;
-        if (total > MAXIMUM_BYTES)
-            throw PlatformError(name + ": too large for a recording (more than " + std::to_string(MAXIMUM_BYTES) +
-                                " bytes)");
-        pending.append(piece.data(), got);
-        pending.erase(0, pending.size() - reader.readLines(pending).size());
+    std::string text;
+    try {
+        text = RegularFile::read(path, MAXIMUM_BYTES);
+    } catch (const PlatformError& error) {
+        throw PlatformError(path.string() + ": " + error.what());
     }
-    if (file.bad()) throw PlatformError("cannot read the recording " + name);
-    return MeanColourRecording(std::move(reader).frames(pending));
+    return parse(text, path.string());
 }
 
 MeanColourRecording MeanColourRecording::parse(std::string_view text, const std::string& sourceName) {
+    // Spreadsheets save their CSV with a byte order mark in front of the header.
+    constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(utf8ByteOrderMark)) text.remove_prefix(utf8ByteOrderMark.size());
     LineReader reader(sourceName);
     const std::string_view lastLine = reader.readLines(text);
     return MeanColourRecording(std::move(reader).frames(lastLine));

@@ -1,6 +1,6 @@
 #include "platform/dialogs/FileDialogs.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 namespace platform {
 

@@ -44,10 +44,12 @@ public:
     // Opens the save dialog with the proposed name and writes the bytes where the user chose.
     void save(std::string bytes, const std::string& proposedName, SaveNotices notices);
 
-    // The whole file, or PlatformError with the reason: missing, not a regular file, too large,
-    // unreadable.
+    // The whole file, or PlatformError with the reason, naming the file: missing, not a regular
+    // file, too large, unreadable.
     static std::string readWhole(const std::filesystem::path& path);
-    // Writes through a temporary file beside the target, renamed over it once complete.
+    // Replaces the file in one step, as RegularFile::replace does; PlatformError with the reason,
+    // naming the file, when it cannot: a folder, a FIFO or a device at the path, a folder that
+    // cannot be written, a full disk.
     static void writeWhole(const std::filesystem::path& path, const std::string& bytes);
 
 private:

@@ -19,26 +19,49 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* response) {
-    static_cast<HttpResponse*>(response)->body.append(data, size * count);
-    return size * count;
+// The answer as it arrives, cut off past its bound.
+struct AnswerBody {
+    std::string bytes;
+    bool overflowed = false;
+};
+
+std::string tooLargeAnswer() {
+    return "the answer is larger than " + std::to_string(HttpTransport::MAXIMUM_ANSWER_BYTES) + " bytes";
 }
 
-// What the check of each address before its request is sent needs; the refused address, if any.
+size_t appendBody(char* data, size_t size, size_t count, void* answer) {
+    auto& body = *static_cast<AnswerBody*>(answer);
+    const size_t length = size * count;
+    if (length > HttpTransport::MAXIMUM_ANSWER_BYTES - body.bytes.size()) {
+        body.overflowed = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    body.bytes.append(data, length);
+    return length;
+}
+
+// What the check of each address before its request is sent needs; why an address was refused.
 struct AddressCheck {
     CURL* easy = nullptr;
     const std::function<bool(const std::string&)>* accepts = nullptr;
-    std::string refusedUrl;
+    std::string refusal;
 };
 
 // Called by libcurl once connected, before each request goes out, the redirected ones included.
-int checkAddressBeforeSending(void* check, char*, char*, int, int) {
+// Nothing may be thrown back into libcurl: a rule that fails refuses the request.
+int checkAddressBeforeSending(void* check, char*, char*, int, int) noexcept {
     auto& address = *static_cast<AddressCheck*>(check);
     char* url = nullptr;
     curl_easy_getinfo(address.easy, CURLINFO_EFFECTIVE_URL, &url);
-    const std::string current = url ? url : "";
-    if ((*address.accepts)(current)) return CURL_PREREQFUNC_OK;
-    address.refusedUrl = current;
+    try {
+        const std::string current = url ? url : "";
+        if ((*address.accepts)(current)) return CURL_PREREQFUNC_OK;
+        address.refusal = "the request's rule refuses the address " + current;
+    } catch (const std::exception& error) {
+        address.refusal = std::string("the request's address rule failed: ") + error.what();
+    } catch (...) {
+        address.refusal = "the request's address rule failed";
+    }
     return CURL_PREREQFUNC_ABORT;
 }
 
@@ -116,19 +139,29 @@ std::optional<std::string> HttpTransport::checkUrl(const std::string& url) {
 }
 
 void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
+    auto complete = [this, &self](HttpResponse response) {
+        post([response = std::move(response)](Shared& shared) mutable { shared.completion(std::move(response)); },
+             self);
+    };
     HttpResponse response;
+    AnswerBody answer;
     char errorText[CURL_ERROR_SIZE] = "";
     CURL* easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What keeps a request within its rules must be in force, or nothing is sent: a libcurl that
+    // lacks one of these options answers them with an error.
+    bool rulesInForce = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maximumRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &answer);
+    // An announced size past the bound is refused before the answer comes; appendBody holds the
+    // bound for answers that announce none, or lie.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAXIMUM_ANSWER_BYTES));
     if (request.method == HttpRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
@@ -137,8 +170,16 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
 
     AddressCheck addressCheck{easy, &request.acceptsUrl, {}};
     if (request.acceptsUrl) {
-        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, checkAddressBeforeSending);
-        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &addressCheck);
+        rulesInForce = rulesInForce &&
+                       curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, checkAddressBeforeSending) == CURLE_OK &&
+                       curl_easy_setopt(easy, CURLOPT_PREREQDATA, &addressCheck) == CURLE_OK;
+    }
+    if (!rulesInForce) {
+        curl_easy_cleanup(easy);
+        response.outcome = HttpResponse::Outcome::SecurityRefusal;
+        response.description = "this libcurl cannot hold the request to its rules; nothing was sent";
+        complete(std::move(response));
+        return;
     }
 
     CURLM* handle = curl_multi_init();
@@ -183,16 +224,18 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         if (result == CURLE_OK) {
             response.outcome = HttpResponse::Outcome::Answered;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-        } else if (!addressCheck.refusedUrl.empty()) {
+            response.body = std::move(answer.bytes);
+        } else if (!addressCheck.refusal.empty()) {
             response.outcome = HttpResponse::Outcome::SecurityRefusal;
-            response.description = "the request's rule refuses the address " + addressCheck.refusedUrl;
-            response.body.clear();
+            response.description = addressCheck.refusal;
+        } else if (answer.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+            response.outcome = HttpResponse::Outcome::CommunicationFailure;
+            response.description = tooLargeAnswer();
         } else {
             response.outcome = outcomeOf(result);
             response.description = *errorText ? errorText : curl_easy_strerror(result);
-            response.body.clear();
         }
-        post([response = std::move(response)](Shared& shared) { shared.completion(response); }, self);
+        complete(std::move(response));
     }
     curl_easy_cleanup(easy);
 }

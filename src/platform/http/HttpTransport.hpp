@@ -42,14 +42,20 @@ struct HttpResponse {
 // One HTTP transfer, run by libcurl on a worker thread and started by the constructor. Its
 // notices arrive on the current runtime's loop, never inside the constructor: any number of progress
 // notices, then exactly one completion. Only http and https are spoken, redirects included (at most
-// five), and a request's own address rule holds for every redirect too; no cookies are sent or kept;
-// certificates are verified.
+// five), and a request's own address rule holds for every redirect too (a rule that throws refuses
+// the address); nothing is sent by a libcurl that cannot hold a request to these rules. No cookies
+// are sent or kept; certificates are verified. An answer past MAXIMUM_ANSWER_BYTES ends the
+// transfer as a communication failure.
 //
 // Destroying the transport abandons the transfer: the worker is stopped and joined, and no notice
 // arrives afterwards. The runtime must outlive the transport.
 class HttpTransport {
 public:
-    using Completion = std::function<void(const HttpResponse&)>;
+    // An answer is far smaller than this: a form's result, a small file of the package.
+    static constexpr size_t MAXIMUM_ANSWER_BYTES = 1024 * 1024;
+
+    // The response is the completion's to keep.
+    using Completion = std::function<void(HttpResponse response)>;
     // Bytes received so far and the announced total, 0 when the server announced none.
     using Progress = std::function<void(uint64_t loaded, uint64_t total)>;
 

@@ -3,6 +3,7 @@
 #include "platform/image/PngCodec.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 #include <map>
 
@@ -22,9 +23,9 @@ std::shared_ptr<BitmapData> PackagedImages::load(const std::string& path) {
     if (const auto known = pictures.find(relative); known != pictures.end()) return known->second;
     std::shared_ptr<BitmapData> picture;
     try {
-        picture = PngCodec::decode(Package::readFile(relative));
+        picture = PngCodec::decode(Package::readFile(relative, Package::MAXIMUM_PICTURE_BYTES));
     } catch (const PlatformError& error) {
-        Trace::error("picture " + path + " not shown: " + error.what());
+        Trace::error("picture " + escaped(path) + " not shown: " + error.what());
     }
     pictures.emplace(relative, picture);
     return picture;

@@ -1,6 +1,6 @@
 #include "platform/image/PngCodec.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 #include <png.h>
 
@@ -36,7 +36,8 @@ std::shared_ptr<BitmapData> PngCodec::decode(std::string_view bytes) {
     PngImage png;
     if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) png.fail("not a PNG picture");
     const auto width = png.image.width, height = png.image.height;
-    if (width == 0 || height == 0 || width > static_cast<png_uint_32>(MAX_SIDE) || height > static_cast<png_uint_32>(MAX_SIDE))
+    if (width == 0 || height == 0 || width > static_cast<png_uint_32>(MAX_SIDE) ||
+        height > static_cast<png_uint_32>(MAX_SIDE) || uint64_t{width} * height > MAX_PIXELS)
         throw PlatformError("PNG picture of " + std::to_string(width) + " x " + std::to_string(height) +
                             " pixels refused");
     png.image.format = PNG_FORMAT_RGBA;

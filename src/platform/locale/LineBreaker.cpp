@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/locale/LocaleDateFormat.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 #include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>

@@ -1,6 +1,6 @@
 #include "platform/locale/LocaleNumberFormat.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>

@@ -1,13 +1,10 @@
 #include "platform/package/Package.hpp"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include "platform/package/RegularFile.hpp"
+#include "platform/xml/TextUtils.hpp"
 
-#include <unistd.h>
+#include <cstdlib>
+#include <optional>
 
 namespace platform {
 
@@ -45,22 +42,19 @@ std::filesystem::path Package::resolve(const std::string& relativePath) {
     if (relativePath.find('\0') != std::string::npos) throw PlatformError("package path holds a NUL byte");
     std::filesystem::path path(relativePath);
     if (path.is_absolute() || relativePath.front() == '/' || relativePath.front() == '\\')
-        throw PlatformError("absolute path refused in the package: " + relativePath);
+        throw PlatformError("absolute path refused in the package: " + escaped(relativePath));
     for (const auto& segment : path)
-        if (segment == "..") throw PlatformError("'..' refused in a package path: " + relativePath);
+        if (segment == "..") throw PlatformError("'..' refused in a package path: " + escaped(relativePath));
     return root() / path;
 }
 
-std::string Package::readFile(const std::string& relativePath) {
+std::string Package::readFile(const std::string& relativePath, uint64_t maximumBytes) {
     const auto path = resolve(relativePath);
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw PlatformError("not a file: " + path.string());
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw PlatformError("cannot open " + path.string() + ": " + std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw PlatformError("cannot read " + path.string());
-    return content.str();
+    try {
+        return RegularFile::read(path, maximumBytes);
+    } catch (const PlatformError& error) {
+        throw PlatformError("cannot read " + escaped(path.string()) + ": " + error.what());
+    }
 }
 
 }  // namespace platform

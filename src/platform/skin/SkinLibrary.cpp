@@ -1,6 +1,6 @@
 #include "platform/skin/SkinLibrary.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 namespace platform {
 

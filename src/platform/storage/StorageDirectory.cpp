@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
 
 namespace platform {

@@ -20,11 +20,22 @@ std::string asciiLowerCase(std::string_view text) {
     return lower;
 }
 
-std::string trimmed(std::string_view text) {
+namespace {
+std::string_view trimmedView(std::string_view text) {
     size_t begin = 0, end = text.size();
     while (begin < end && isSpace(text[begin])) ++begin;
     while (end > begin && isSpace(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
+}
+}  // namespace
+
+std::string trimmed(std::string_view text) { return std::string(trimmedView(text)); }
+
+void trimInPlace(std::string& text) {
+    const std::string_view kept = trimmedView(text);
+    const auto begin = static_cast<size_t>(kept.data() - text.data());
+    text.erase(begin + kept.size());
+    text.erase(0, begin);
 }
 
 std::optional<double> readNumber(std::string_view raw) {
@@ -99,10 +110,10 @@ size_t utf8SequenceLength(std::string_view text) {
     if (codePoint < smallest[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) return 0;
     return length;
 }
-}  // namespace
 
-std::string printable(std::string_view bytes) {
-    constexpr size_t shownBytes = 60;
+// The bytes written as printable() and escaped() say, up to the first whole character at or past
+// `shownBytes`, then "..." when some are left.
+std::string escapedUpTo(std::string_view bytes, size_t shownBytes) {
     std::string shown;
     size_t i = 0;
     while (i < bytes.size() && i < shownBytes) {
@@ -123,5 +134,10 @@ std::string printable(std::string_view bytes) {
     if (i < bytes.size()) shown += "...";
     return shown;
 }
+}  // namespace
+
+std::string printable(std::string_view bytes) { return escapedUpTo(bytes, 60); }
+
+std::string escaped(std::string_view bytes) { return escapedUpTo(bytes, bytes.size()); }
 
 }  // namespace platform

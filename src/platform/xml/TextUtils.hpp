@@ -9,6 +9,8 @@ namespace platform {
 
 // The text without leading and trailing white space (blank, tab, CR, LF, form feed, vertical tab).
 std::string trimmed(std::string_view text);
+// The same, on the text itself, for a long one that need not be copied.
+void trimInPlace(std::string& text);
 
 // The letters A to Z made a to z, every other byte left as it is: the one case-insensitive form of
 // names, keywords, schemes and hex digits. Unlike std::tolower it does not follow the C locale, which
@@ -33,5 +35,8 @@ uint32_t truncatedToUint32(double number);
 // UTF-8 are written as \xHH (a backslash as \\), and text past 60 bytes is cut, "..." marking the
 // cut. Valid UTF-8 text stands as it is.
 std::string printable(std::string_view bytes);
+// The same, whole: for a text from outside (a server's answer, a name read from a file) that goes
+// into a message or the trace, where a line break or a control byte of its own must not stand raw.
+std::string escaped(std::string_view bytes);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "framework/toolbox/communication/httpclient/HttpClient.hpp"
 #include "framework/toolbox/communication/httpclient/HttpClientError.hpp"
 #include "framework/toolbox/communication/httpclient/HttpClientEvents.hpp"
+#include "platform/http/HttpTransport.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "support/PopUpRecorder.hpp"
 
@@ -11,6 +12,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
 
 namespace config_tests {
 namespace {
@@ -48,6 +52,25 @@ protected:
         server.onPost("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
         });
+        // `streamedBytes` of an answer, announced or not, in pieces of 64 KiB, until the client hangs up.
+        server.onPost("/stream", [this](const httplib::Request&, httplib::Response& response) {
+            auto write = [this](size_t offset, httplib::DataSink& sink) {
+                const std::string piece(std::min<size_t>(64 * 1024, streamedBytes - offset), 'x');
+                if (!sink.write(piece.data(), piece.size())) return false;
+                sent += piece.size();
+                return true;
+            };
+            if (announced)
+                response.set_content_provider(
+                    streamedBytes, "text/plain",
+                    [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
+            else
+                response.set_chunked_content_provider("text/plain", [this, write](size_t offset, httplib::DataSink& sink) {
+                    if (offset < streamedBytes) return write(offset, sink);
+                    sink.done();
+                    return true;
+                });
+        });
         server.start();
     }
     ~HttpClientTest() override { HttpClient::setTimeoutMs(30000); }
@@ -69,6 +92,9 @@ protected:
     int status = 200;
     std::string lastBody;
     std::string lastContentType;
+    size_t streamedBytes = 0;
+    bool announced = false;
+    std::atomic<size_t> sent{0};
     std::unique_ptr<HttpClient> client;
 };
 
@@ -101,6 +127,9 @@ TEST_F(HttpClientTest, AStatusErrorIsAServerFailureInBothFormats) {
         {"status=error&error_code=7&error_message=no+session", "variables",
          "Http server error: error_code: 7 - error_message: no session"},
         {"status=error", "variables", "Http server error: error_code:  - error_message: "},
+        // A line break of the server's own stands escaped in the text and the trace.
+        {"status=error&error_code=1%0D%0Aforged+line&error_message=x", "variables",
+         "Http server error: error_code: 1\\x0d\\x0aforged line - error_message: x"},
     };
     for (const auto& [body, format, text] : cases) {
         answer = body;
@@ -140,6 +169,44 @@ TEST_F(HttpClientTest, ARedirectToAnotherSchemeIsASecurityFailure) {
     ASSERT_EQ(outcome.failures.size(), 1u);
     EXPECT_EQ(outcome.failures[0].first, "httpDomainSecurityError");
     EXPECT_THAT(outcome.failures[0].second, HasSubstr("Http domain security error: "));
+}
+
+// An answer past 1 MiB ends the transfer as soon as it is past, whether its size was announced or
+// not; one within the bound is read.
+TEST_F(HttpClientTest, AnAnswerPastItsBoundEndsTheTransfer) {
+    const size_t bound = platform::HttpTransport::MAXIMUM_ANSWER_BYTES;
+    ASSERT_EQ(bound, 1024u * 1024u);
+    for (const bool sizeAnnounced : {false, true}) {
+        announced = sizeAnnounced;
+        streamedBytes = size_t{256} * 1024 * 1024;
+        sent = 0;
+        const auto outcome = post(std::nullopt, "variables", "/stream");
+        ASSERT_EQ(outcome.failures.size(), 1u) << sizeAnnounced;
+        EXPECT_EQ(outcome.failures[0],
+                  std::make_pair(std::string("httpCommunicationError"),
+                                 std::string("Http communication error: the answer is larger than 1048576 bytes")));
+        EXPECT_LT(sent.load(), 16 * bound) << "the transfer went on";
+    }
+    answer = "status=ok&padding=" + std::string(bound - 18, 'x');
+    ASSERT_EQ(answer.size(), bound);
+    const auto outcome = post(std::nullopt, "variables");
+    ASSERT_TRUE(outcome.completed);
+    EXPECT_EQ(std::get<HttpVariables>(client->getResponse()).at("padding").size(), bound - 18);
+}
+
+// The address rule is the caller's code, run inside libcurl: when it throws, the request is refused
+// and nothing is sent.
+TEST_F(HttpClientTest, AnAddressRuleThatFailsRefusesTheRequest) {
+    HttpClient refused(server.url("/answer"), std::nullopt, "text", HttpClient::DISPATCH_EVENT_ERROR_HANDLER,
+                       [](const std::string&) -> bool { throw std::runtime_error("no rule for this address"); });
+    Outcome outcome;
+    watch(refused, outcome);
+    ASSERT_TRUE(runUntil(runtime, [&outcome] { return outcome.settled(); }));
+    EXPECT_THAT(outcome.failures,
+                ElementsAre(std::make_pair(std::string("httpDomainSecurityError"),
+                                           std::string("Http domain security error: the request's address rule "
+                                                       "failed: no rule for this address"))));
+    EXPECT_EQ(server.requestsServed(), 0);
 }
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOut) {

@@ -2,11 +2,13 @@
 // reason before any pixel memory is taken.
 #include "platform/image/PngCodec.hpp"
 
-#include "platform/package/Package.hpp"
+#include "platform/package/PlatformError.hpp"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,18 +59,25 @@ TEST(PngCodec, RefusesWhatIsNoWholePicture) {
         EXPECT_THROW(PngCodec::decode(bad), PlatformError) << bad.size() << " bytes";
 }
 
+// Larger than any screen a page fills: refused from the header alone, before decoding; a strip as
+// wide as such a screen is read.
 TEST(PngCodec, RefusesAnOversizedPictureFromItsHeader) {
-    // The header chunk follows the 8-byte signature: length, "IHDR", width, height, ..., CRC.
-    std::string file = PngCodec::encode(BitmapData(1, 1));
-    putBigEndian(file, 16, 100000);
-    putBigEndian(file, 20, 100000);
-    putBigEndian(file, 29, crc32Of(file.substr(12, 17)));
-    try {
-        PngCodec::decode(file);
-        FAIL() << "an oversized picture was decoded";
-    } catch (const PlatformError& error) {
-        EXPECT_NE(std::string(error.what()).find("100000 x 100000"), std::string::npos) << error.what();
+    for (const auto& [width, height] : std::vector<std::pair<uint32_t, uint32_t>>{
+             {100000, 100000}, {8192, 8192}, {4097, 1}, {1, 4097}, {4096, 4096}, {3840, 2161}}) {
+        // The header chunk follows the 8-byte signature: length, "IHDR", width, height, ..., CRC.
+        std::string file = PngCodec::encode(BitmapData(1, 1));
+        putBigEndian(file, 16, width);
+        putBigEndian(file, 20, height);
+        putBigEndian(file, 29, crc32Of(file.substr(12, 17)));
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        try {
+            PngCodec::decode(file);
+            ADD_FAILURE() << "decoded " << size;
+        } catch (const PlatformError& error) {
+            EXPECT_NE(std::string(error.what()).find(size + " pixels refused"), std::string::npos) << error.what();
+        }
     }
+    EXPECT_EQ(PngCodec::decode(PngCodec::encode(BitmapData(4096, 2)))->width(), 4096);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ HttpClient::HttpClient(const std::optional<std::string>& url, const std::optiona
     request.acceptsUrl = std::move(acceptsUrl);
     platform::Trace::line("HttpClient: POST " + _url);
     _transfer = std::make_unique<platform::HttpTransport>(
-        std::move(request), [this](const platform::HttpResponse& response) { onAnswer(response); });
+        std::move(request), [this](platform::HttpResponse response) { onAnswer(std::move(response)); });
 }
 
 HttpClient::~HttpClient() = default;
@@ -64,7 +64,7 @@ const std::string& HttpClient::responseText() const {
     return _responseText;
 }
 
-void HttpClient::onAnswer(const platform::HttpResponse& response) {
+void HttpClient::onAnswer(platform::HttpResponse response) {
     using Outcome = platform::HttpResponse::Outcome;
     if (response.outcome == Outcome::SecurityRefusal)
         return fail(HttpClientEvents::HTTP_DOMAIN_SECURITY_ERROR_EVENT, ErrorManager::SECURITY_ERROR,
@@ -77,7 +77,8 @@ void HttpClient::onAnswer(const platform::HttpResponse& response) {
         return fail(HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT, ErrorManager::IO_ERROR,
                     "Http communication error: HTTP status " + std::to_string(response.status));
 
-    _responseText = platform::trimmed(response.body);
+    _responseText = std::move(response.body);
+    platform::trimInPlace(_responseText);
     const std::string& answer = _responseText;
     std::string parseError;
     std::string status, errorCode, errorMessage;
@@ -85,7 +86,8 @@ void HttpClient::onAnswer(const platform::HttpResponse& response) {
         _responseAsXml = platform::XmlDocument::parse(answer, &parseError);
         if (!_responseAsXml || _responseAsXml->root().isNull())
             return fail(HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT, ErrorManager::SERVER_ERROR,
-                        "Invalid http response format: " + (parseError.empty() ? "no root element" : parseError));
+                        "Invalid http response format: " +
+                            (parseError.empty() ? "no root element" : platform::escaped(parseError)));
         const auto root = _responseAsXml->root();
         status = root.children("status").text();
         errorCode = root.children("error_code").text();
@@ -94,7 +96,7 @@ void HttpClient::onAnswer(const platform::HttpResponse& response) {
         auto decoded = UrlVariables::decode(answer, &parseError);
         if (!decoded)
             return fail(HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT, ErrorManager::SERVER_ERROR,
-                        "Invalid http response format: " + parseError);
+                        "Invalid http response format: " + platform::escaped(parseError));
         _responseAsVariables = std::move(*decoded);
         auto item = [this](const char* name) {
             auto found = _responseAsVariables.find(name);
@@ -104,9 +106,12 @@ void HttpClient::onAnswer(const platform::HttpResponse& response) {
         errorCode = item("error_code");
         errorMessage = item("error_message");
     }
+    // The server's own words go into the trace and the error texts: a line break of theirs stands
+    // escaped there.
     if (status == "error")
         return fail(HttpClientEvents::HTTP_SERVER_ERROR_EVENT, ErrorManager::SERVER_ERROR,
-                    "Http server error: error_code: " + errorCode + " - error_message: " + errorMessage);
+                    "Http server error: error_code: " + platform::escaped(errorCode) +
+                        " - error_message: " + platform::escaped(errorMessage));
 
     _state = RESPONSE_AVAILABLE_STATE;
     // A listener may destroy the client: nothing touches it after the dispatch.

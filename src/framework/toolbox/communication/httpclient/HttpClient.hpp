@@ -56,7 +56,7 @@ public:
     static void setTimeoutMs(uint32_t timeoutMs);
 
 private:
-    void onAnswer(const platform::HttpResponse& response);
+    void onAnswer(platform::HttpResponse response);
     void fail(const HttpClientErrorEvent& kind, int errorId, const std::string& text);
 
     std::string _url;
