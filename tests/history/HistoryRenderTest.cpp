@@ -103,14 +103,18 @@ TEST_F(HistoryRenderTest, TheRestingIconIsAWholeCrescentInTheRowsAndTheActionBar
     ASSERT_EQ(view->HRType(), HRTypeEnum::RESTING);
     const auto row = std::dynamic_pointer_cast<HistoryListItemRenderer>(view->measureList()->rendererAt(0));
     ASSERT_TRUE(row);
-    const auto inRow = inkOf(paint(), *row->typeIcon(), 0x33B5E5);
+    const QImage list = paint();
+    testing_support::keepPicture(list, "history-resting-icon-row");
+    const auto inRow = inkOf(list, *row->typeIcon(), 0x33B5E5);
     EXPECT_GE(inRow.width, 0.6);
     EXPECT_GE(inRow.height, 0.8);
     EXPECT_GE(inRow.area, 0.25);
 
     tap(view->toggleTypeButton());
     ASSERT_EQ(view->HRType(), HRTypeEnum::TRAINING);
-    const auto inBar = inkOf(paint(), *view->toggleTypeButton()->iconDisplay(), 0xFFFFFF);
+    const QImage training = paint();
+    testing_support::keepPicture(training, "history-resting-icon-action-bar");
+    const auto inBar = inkOf(training, *view->toggleTypeButton()->iconDisplay(), 0xFFFFFF);
     EXPECT_GE(inBar.width, 0.6);
     EXPECT_GE(inBar.height, 0.8);
     EXPECT_GE(inBar.area, 0.25);

@@ -14,6 +14,7 @@
 #include "platform/views/Label.hpp"
 #include "platform/views/Skin.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "support/KeptPicture.hpp"
 #include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
 
@@ -105,6 +106,7 @@ TEST_P(HistoryLandscapeRender, EveryPeriodReadsInTheMiddleOfItsButtonAndTheDates
         tap(*periods.buttonAt(chosen));
         ASSERT_EQ(view->selectedGraphFilter(), static_cast<int>(chosen));
         const QImage picture = platform::QtRasterizer::renderImage(*root, LANDSCAPE_WIDTH, LANDSCAPE_HEIGHT, 0x000000);
+        testing_support::keepPicture(picture, "history-landscape-" + GetParam() + "-period-" + std::to_string(chosen));
         for (size_t index = 0; index < periods.buttonCount(); ++index) {
             const auto& button = *periods.buttonAt(index);
             const auto& label = *button.labelDisplay();

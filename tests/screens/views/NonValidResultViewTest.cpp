@@ -22,6 +22,7 @@
 #include "platform/views/ViewNavigator.hpp"
 #include "platform/xml/XmlDocument.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "support/KeptPicture.hpp"
 #include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
 #include "views/NonValidResultData.hpp"
@@ -227,6 +228,7 @@ TEST_P(NonValidResultRender, BothButtonsAreWholeOnTheScreen) {
     const auto& kind = std::get<1>(GetParam());
     const auto view = show(kind.ending, kind.status, recordedWarnings(kind.warnings));
     const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x000000);
+    testing_support::keepPicture(picture, "failed-measure-" + std::get<0>(GetParam()) + "-" + kind.name);
     EXPECT_TRUE(wholeOnScreen(picture, *view->helpButton()));
     EXPECT_TRUE(wholeOnScreen(picture, *view->retryButton()));
     // The last text comes above the buttons once the texts are scrolled to their end.
