@@ -58,7 +58,13 @@ void ApplicationStyleSheet::apply() {
     sheet.setStyle("ActionBar", "color", 0xFFFFFF);
     sheet.setStyle(ACTION_BAR_BUTTON, "color", 0xFFFFFF);
     sheet.setStyle(ACTION_BAR_BUTTON, "downColor", 0x33B5E5);
+    // Every period reads on the dark bar, at 4.5:1 at least: a white label on the grey segments and on
+    // a blue deeper than the accent (on which white reads at 2.3:1 only), shadowed in black.
     sheet.setStyle(ACTION_BAR_BUTTON_BAR, "chromeColor", 0x4A4A4A);
+    sheet.setStyle(ACTION_BAR_BUTTON_BAR, "selectionColor", 0x0077AA);
+    sheet.setStyle(ACTION_BAR_BUTTON_BAR, "unselectedLabelColor", 0xFFFFFF);
+    sheet.setStyle(ACTION_BAR_BUTTON_BAR, "textShadowColor", 0x000000);
+    sheet.setStyle(ACTION_BAR_BUTTON_BAR, "textShadowAlpha", 0.3);
     // Three periods beside the title on a phone held sideways, in every language.
     sheet.setStyle(ACTION_BAR_BUTTON_BAR, "fontSize", 12.0);
     sheet.setStyle("ToggleSwitch", "chromeColor", 0xF4F4F4);

@@ -8,6 +8,8 @@
 #include "helpers/NonValidResultTexts.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Label.hpp"
+#include "platform/views/RoundedPanel.hpp"
+#include "platform/views/Scroller.hpp"
 #include "platform/views/ViewEvents.hpp"
 #include "views/NonValidResultData.hpp"
 
@@ -49,11 +51,20 @@ NonValidResultView::NonValidResultView() {
 
 void NonValidResultView::createChildren() {
     View::createChildren();
-    auto column = addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
-    column->setPercentWidth(100);
-    column->setPercentHeight(100);
+    // The texts scroll above the buttons, which stay whole at the foot of the screen however long
+    // the language writes them.
+    auto page = addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
+    page->setPercentWidth(100);
+    page->setPercentHeight(100);
+    page->gap = 0;
+    _scroller = page->addElement(std::make_shared<platform::Scroller>());
+    _scroller->setPercentWidth(100);
+    _scroller->setPercentHeight(100);
+    auto column = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
+    _scroller->setContent(column);
     column->paddingLeft = column->paddingRight = 16;
     column->paddingTop = 24;
+    column->paddingBottom = 8;
     column->gap = 14;
     column->horizontalAlign = "center";
 
@@ -71,7 +82,11 @@ void NonValidResultView::createChildren() {
     _advice2Text = column->addElement(label(15));
 
     const auto buttons = AppConfig::appTranslationsXml().child("applicationUI");
-    auto row = column->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Horizontal));
+    // A darker band, so that the texts read as passing under it.
+    auto row = page->addElement(std::make_shared<platform::RoundedPanel>(platform::Group::Layout::Horizontal, 0x111317, 1, 0));
+    row->setPercentWidth(100);
+    row->horizontalAlign = "center";
+    row->paddingTop = row->paddingBottom = 12;
     row->gap = 20;
     _helpButton = row->addElement(std::make_shared<platform::Button>());
     _helpButton->setLabel(buttons.child("btnHelp").text());

@@ -6,6 +6,7 @@
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/Button.hpp"
+#include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/List.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
@@ -69,6 +70,54 @@ TEST_F(HistoryRenderTest, RowsOnTheirBackgroundAndTheDetailGaugeInTheRestingColo
     // A man of 30: 40 to 90, excellent up to 54 on the left, very poor above 81 on the right.
     EXPECT_TRUE(near(detail, 40, 70, 0x33B5E5));
     EXPECT_TRUE(near(detail, 285, 70, 0xCC0000));
+}
+
+// How much of an icon's box its colour fills: the share of the box's pixels, and the share of the box's
+// width and height that the coloured pixels span.
+struct IconInk {
+    double area = 0, width = 0, height = 0;
+};
+IconInk inkOf(const QImage& picture, const platform::UIComponent& icon, uint32_t color) {
+    const auto corner = icon.localToGlobal({0, 0});
+    const QRect box(int(corner.x), int(corner.y), int(icon.layoutWidth()), int(icon.layoutHeight()));
+    QRect inked;
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (testing_support::pixelIs(picture, x, y, color, 60)) {
+                ++count;
+                inked |= QRect(x, y, 1, 1);
+            }
+    return {double(count) / (box.width() * box.height()), double(inked.width()) / box.width(),
+            double(inked.height()) / box.height()};
+}
+
+// The resting icon is a crescent moon drawn whole at its size in the rows and in the action bar's
+// button: as wide as most of its box and filling a good share of it, not a thin sliver.
+TEST_F(HistoryRenderTest, TheRestingIconIsAWholeCrescentInTheRowsAndTheActionBar) {
+    app.storeMeasure(HRTypeEnum::TRAINING, 140);
+    app.storeMeasure(HRTypeEnum::RESTING, 62);
+    navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
+    settle();
+    auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
+    ASSERT_EQ(view->HRType(), HRTypeEnum::RESTING);
+    const auto row = std::dynamic_pointer_cast<HistoryListItemRenderer>(view->measureList()->rendererAt(0));
+    ASSERT_TRUE(row);
+    const QImage list = paint();
+    testing_support::keepPicture(list, "history-resting-icon-row");
+    const auto inRow = inkOf(list, *row->typeIcon(), 0x33B5E5);
+    EXPECT_GE(inRow.width, 0.6);
+    EXPECT_GE(inRow.height, 0.8);
+    EXPECT_GE(inRow.area, 0.25);
+
+    tap(view->toggleTypeButton());
+    ASSERT_EQ(view->HRType(), HRTypeEnum::TRAINING);
+    const QImage training = paint();
+    testing_support::keepPicture(training, "history-resting-icon-action-bar");
+    const auto inBar = inkOf(training, *view->toggleTypeButton()->iconDisplay(), 0xFFFFFF);
+    EXPECT_GE(inBar.width, 0.6);
+    EXPECT_GE(inBar.height, 0.8);
+    EXPECT_GE(inBar.area, 0.25);
 }
 
 // Rows and the detail page in each language: every category and zone label, its value and the

@@ -242,7 +242,7 @@ TEST_F(ControlSkins, ATabPlacesItsIconAboveItsLabelAndTintsItOnceSelected) {
     EXPECT_FALSE(tabSkin(2)->colorized());
 }
 
-TEST_F(ControlSkins, TheSegmentedBarRoundsItsOuterEndsAndPutsLabelsAtTheTop) {
+TEST_F(ControlSkins, TheSegmentedBarRoundsItsOuterEndsAndCentresItsLabels) {
     for (size_t count : {2u, 3u}) {
         auto bar = std::make_shared<ButtonBar>();
         bar->setSkin(std::make_shared<ActionContentButtonBarSkin>());
@@ -257,8 +257,9 @@ TEST_F(ControlSkins, TheSegmentedBarRoundsItsOuterEndsAndPutsLabelsAtTheTop) {
         for (size_t i = 0; i < count; ++i) {
             auto& skin = static_cast<ButtonBarButtonSkin&>(*bar->buttonAt(i)->skin());
             positions.push_back(skin.position());
-            EXPECT_EQ(skin.labelDisplay()->y(), 0);
-            EXPECT_EQ(skin.labelDisplayShadow()->y(), 1);
+            const auto& label = *skin.labelDisplay();
+            EXPECT_NEAR(label.y() + label.layoutHeight() / 2, skin.layoutHeight() / 2, 0.5);
+            EXPECT_EQ(skin.labelDisplayShadow()->y(), label.y() + 1);
             EXPECT_GT(skin.measuredWidth(), 0);  // the last one measures too
         }
         EXPECT_EQ(positions.front(), ButtonBarButtonSkin::Position::First);

@@ -14,9 +14,17 @@
 #include "platform/views/Label.hpp"
 #include "platform/views/Skin.hpp"
 #include "skins/ApplicationStyleSheet.hpp"
+#include "support/KeptPicture.hpp"
+#include "support/PixelColor.hpp"
 #include "support/QtTestApplication.hpp"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace screens_tests {
 namespace {
@@ -62,6 +70,59 @@ TEST_P(HistoryLandscapeRender, TheTitleAndEveryPeriodAreWhole) {
         const auto label = periods.buttonAt(index)->labelDisplay();
         ASSERT_FALSE(label->text().empty());
         EXPECT_TRUE(shownWhole(*label, LANDSCAPE_WIDTH));
+    }
+}
+
+// Where something is painted in a box: the rows and columns of the pixels that differ from the box's
+// commonest colour (its background), empty when there are none.
+QRect inkIn(const QImage& picture, const QRect& box) {
+    std::map<uint32_t, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) ++counts[picture.pixel(x, y) & 0xFFFFFF];
+    const uint32_t background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    QRect ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (testing_support::contrastRatio(picture.pixel(x, y) & 0xFFFFFF, background) > 1.1) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRect boxOf(const platform::UIComponent& part) {
+    const auto corner = part.localToGlobal({0, 0});
+    return {int(std::round(corner.x)), int(std::round(corner.y)), int(part.layoutWidth()), int(part.layoutHeight())};
+}
+
+// Each period in turn: every period's label reads on its button (4.5:1) in its middle, and the dates
+// under the chart end inside the screen.
+TEST_P(HistoryLandscapeRender, EveryPeriodReadsInTheMiddleOfItsButtonAndTheDatesStayOnTheScreen) {
+    // Over a plain backdrop, where the dates' ink shows whatever its colour.
+    root->removeChild(*background);
+    background.reset();
+    const auto view = openSideways();
+    auto& periods = *view->filterButton();
+    for (size_t chosen = 0; chosen < periods.buttonCount(); ++chosen) {
+        SCOPED_TRACE("period " + std::to_string(chosen));
+        tap(*periods.buttonAt(chosen));
+        ASSERT_EQ(view->selectedGraphFilter(), static_cast<int>(chosen));
+        const QImage picture = platform::QtRasterizer::renderImage(*root, LANDSCAPE_WIDTH, LANDSCAPE_HEIGHT, 0x000000);
+        testing_support::keepPicture(picture, "history-landscape-" + GetParam() + "-period-" + std::to_string(chosen));
+        for (size_t index = 0; index < periods.buttonCount(); ++index) {
+            const auto& button = *periods.buttonAt(index);
+            const auto& label = *button.labelDisplay();
+            EXPECT_GE(testing_support::inkContrast(picture, boxOf(label)), 4.5) << label.text();
+            // The label's columns, inside the segment's outline.
+            const QRect segment = boxOf(button), labelBox = boxOf(label);
+            const QRect ink = inkIn(picture, QRect(labelBox.left(), segment.top() + 3, labelBox.width(), segment.height() - 6));
+            ASSERT_FALSE(ink.isEmpty()) << label.text();
+            EXPECT_NEAR(ink.center().y(), segment.center().y(), 3) << label.text();
+        }
+        // The band of the dates, below the plot: nothing painted at the screen's right edge.
+        const auto& plot = *view->graphContainer();
+        const int datesTop = static_cast<int>(plot.localToGlobal({0, plot.layoutHeight()}).y) - 19;
+        const QRect dates(0, datesTop, LANDSCAPE_WIDTH, LANDSCAPE_HEIGHT - datesTop);
+        ASSERT_FALSE(inkIn(picture, dates).isEmpty());
+        EXPECT_LT(inkIn(picture, dates).right(), LANDSCAPE_WIDTH - 2);
     }
 }
 

@@ -1,5 +1,6 @@
-// The failed-measure page on the display: its texts read from the ended measure, and its two buttons
-// sending their notices on the bus.
+// The failed-measure page on the display: its texts read from the ended measure, its two buttons
+// sending their notices on the bus, and, painted in each language for each way a measure fails, both
+// buttons whole on the 320 x 480 screen.
 #include "views/NonValidResultView.hpp"
 
 #include "ScreensFixture.hpp"
@@ -7,14 +8,26 @@
 #include "framework/healthsensors/pulsesensor/IPulseSensor.hpp"
 #include "framework/healthsensors/pulsesensor/PulseMeasureEndingsEnum.hpp"
 #include "framework/healthsensors/pulsesensor/PulseMeasureStatusEnum.hpp"
+#include "TextShownWhole.hpp"
+#include "framework/appconfig/AppConfig.hpp"
+#include "framework/appconfig/AppLocaleEnum.hpp"
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "healthsensors/veltrin/gui/mobiles/event/ConsoleEvent.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/package/Package.hpp"
+#include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/Button.hpp"
 #include "platform/views/Label.hpp"
+#include "platform/views/Scroller.hpp"
+#include "platform/views/ViewNavigator.hpp"
 #include "platform/xml/XmlDocument.hpp"
+#include "skins/ApplicationStyleSheet.hpp"
+#include "support/KeptPicture.hpp"
+#include "support/PixelColor.hpp"
+#include "support/QtTestApplication.hpp"
 #include "views/NonValidResultData.hpp"
+
+#include <QImage>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,12 +68,13 @@ public:
     MOCK_METHOD(void, playMeasure, (), (override));
 };
 
+// The console of the ended measure, in the language of the configuration.
 class EndedConsole : public IHealthSensorConsole {
 public:
     explicit EndedConsole(std::vector<Message> warnings)
         : _warnings(std::make_shared<WarningList>(std::move(warnings))),
-          _translations(*platform::XmlDocument::parse(
-              platform::Package::readFile("languages/VeltrinMobileConsole_en_EN.xml"))) {}
+          _translations(*platform::XmlDocument::parse(platform::Package::readFile(
+              "languages/VeltrinMobileConsole_" + AppLocaleEnum::toString(AppConfig::applicationLocale()) + ".xml"))) {}
     void attachHealthSensor(const std::shared_ptr<IPulseSensor>&) override {}
     void run(bool) override {}
     void resetConsole(bool, bool, bool) override {}
@@ -76,17 +90,30 @@ private:
 
 class NonValidResultViewTest : public ::testing::Test {
 protected:
+    explicit NonValidResultViewTest(const std::string& language = "en") : app(language) {}
+
+    ~NonValidResultViewTest() override {
+        if (main) root->removeChild(*main);
+    }
+
+    // The page pushed on the application's view stack of a 320 x 480 screen, as the measure screen
+    // pushes it.
     std::shared_ptr<NonValidResultView> show(int ending, int status, std::vector<Message> warnings = {}) {
         auto sensor = std::make_shared<NiceMock<EndedSensor>>();
         ON_CALL(*sensor, measureEndingType()).WillByDefault(Return(ending));
         ON_CALL(*sensor, measureStatus()).WillByDefault(Return(status));
-        auto view = std::make_shared<NonValidResultView>();
-        view->setData(NonValidResultData{sensor, std::make_shared<EndedConsole>(std::move(warnings))});
-        view->setLayoutSize(320, 480);
-        root->addChild(view);
-        view->initialize();
+        main = std::make_shared<platform::ViewNavigator>();
+        main->setFirstView([] { return std::make_shared<platform::View>(); });
+        main->setWidth(320);
+        main->setHeight(480);
+        root->addChild(main);
+        main->initialize();
+        main->pushView([] { return std::make_shared<NonValidResultView>(); },
+                       NonValidResultData{sensor, std::make_shared<EndedConsole>(std::move(warnings))});
         platform::UIComponent::validateNow();
-        return view;
+        app.settle();
+        platform::UIComponent::validateNow();
+        return std::dynamic_pointer_cast<NonValidResultView>(main->activeView());
     }
     void tap(const platform::UIComponent& component) {
         const auto centre = component.localToGlobal({component.layoutWidth() / 2, component.layoutHeight() / 2});
@@ -96,6 +123,7 @@ protected:
 
     ScreensFixture app;
     std::shared_ptr<platform::DisplayRoot> root = platform::DisplayRoot::of(app.runtime.stage());
+    std::shared_ptr<platform::ViewNavigator> main;
 };
 
 TEST_F(NonValidResultViewTest, ShowsTheErrorOfTheMeasureWithItsAdvice) {
@@ -124,8 +152,100 @@ TEST_F(NonValidResultViewTest, HelpAndRetrySendTheirNoticesOnTheBus) {
     EXPECT_EQ(heard, (std::vector<std::string>{"FailHelpCall", "FailRetryCall"}));
     ApplicationEventDispatcher::removeEventListener(ConsoleEvent::FAIL_HELP_CALL, help);
     ApplicationEventDispatcher::removeEventListener(ConsoleEvent::FAIL_RETRY_CALL, retry);
-    root->removeChild(*view);
 }
+
+// A way a measure fails: its ending and status, and the warnings the console recorded, in order.
+struct FailureKind {
+    std::string name;
+    int ending, status;
+    std::vector<std::string> warnings;
+};
+void PrintTo(const FailureKind& kind, std::ostream* out) { *out << kind.name; }
+
+const std::vector<FailureKind> FAILURE_KINDS = {
+    {"fingerNotDetected", PulseMeasureEndingsEnum::FINGER_DETECTION_TIMEOUT, PulseMeasureStatusEnum::FAILED, {}},
+    {"calibrationFailed", PulseMeasureEndingsEnum::CALIBRATION_TIMEOUT, PulseMeasureStatusEnum::FAILED, {}},
+    {"fingerMoved", PulseMeasureEndingsEnum::FINGER_MOTION_DURING_RUNNING, PulseMeasureStatusEnum::FAILED, {}},
+    {"noReliableMean", PulseMeasureEndingsEnum::MEASURE_TIMEOUT, PulseMeasureStatusEnum::FINISHED_NONVALID, {}},
+    {"lowSignal", PulseMeasureEndingsEnum::MEASURE_TIMEOUT, PulseMeasureStatusEnum::FINISHED_NONVALID, {"lowSignal"}},
+    {"dimLight", PulseMeasureEndingsEnum::MEASURE_TIMEOUT, PulseMeasureStatusEnum::FINISHED_NONVALID,
+     {"dimLight", "lowSignal"}},
+    {"lowLight", PulseMeasureEndingsEnum::FINGER_MOTION_DURING_RUNNING, PulseMeasureStatusEnum::FAILED, {"lowLight"}},
+    {"everyWarning", PulseMeasureEndingsEnum::MEASURE_TIMEOUT, PulseMeasureStatusEnum::FINISHED_NONVALID,
+     {"lowLight", "lowFrameRate", "lowSignal"}},
+};
+
+class NonValidResultRender : public NonValidResultViewTest,
+                             public ::testing::WithParamInterface<std::tuple<std::string, FailureKind>> {
+protected:
+    NonValidResultRender() : NonValidResultViewTest(std::get<0>(GetParam())) {
+        testing_support::ensureQtApplication();
+        ApplicationStyleSheet::apply();
+    }
+
+    // The warnings as the console records them: each with its body in the console's language and
+    // the priority the console gives it.
+    std::vector<Message> recordedWarnings(const std::vector<std::string>& ids) const {
+        const auto document = platform::XmlDocument::parse(platform::Package::readFile(
+            "languages/VeltrinMobileConsole_" + AppLocaleEnum::toString(AppConfig::applicationLocale()) + ".xml"));
+        const auto console = document->root();
+        const std::map<std::string, int> priorities = {{"lowFrameRate", 3}, {"lowLight", 2}, {"dimLight", 1}, {"lowSignal", 0}};
+        std::vector<Message> warnings;
+        for (const auto& id : ids) {
+            std::string body = console.children("graphScreen").children("messageQueueBox").children("message")
+                                   .withAttribute("id", id).text();
+            if (body.empty())
+                body = console.children("page").withAttribute("id", "nonValidResult").children("warningMessages")
+                           .children("message").withAttribute("id", id).children("body").text();
+            EXPECT_FALSE(body.empty()) << id;
+            warnings.emplace_back(id, body, -1, priorities.at(id));
+        }
+        return warnings;
+    }
+
+    // Text measured with the fonts it is painted in, as in the application's window.
+    platform::QtRasterizer rasterizer;
+};
+
+// Whether a button lies whole on the screen with its label painted over it.
+::testing::AssertionResult wholeOnScreen(const QImage& picture, const platform::Button& button) {
+    const auto topLeft = button.localToGlobal({0, 0});
+    const auto bottomRight = button.localToGlobal({button.layoutWidth(), button.layoutHeight()});
+    if (!button.visible() || topLeft.x < 0 || topLeft.y < 0 || bottomRight.x > picture.width() ||
+        bottomRight.y > picture.height())
+        return ::testing::AssertionFailure() << "\"" << button.label() << "\" lies at (" << topLeft.x << ", "
+                                             << topLeft.y << ") to (" << bottomRight.x << ", " << bottomRight.y << ")";
+    const auto& label = *button.labelDisplay();
+    const auto labelTopLeft = label.localToGlobal({0, 0});
+    const QRect labelBox(static_cast<int>(labelTopLeft.x), static_cast<int>(labelTopLeft.y),
+                         static_cast<int>(label.layoutWidth()), static_cast<int>(label.layoutHeight()));
+    if (const double contrast = testing_support::inkContrast(picture, labelBox); contrast < 3)
+        return ::testing::AssertionFailure() << "\"" << button.label() << "\" is not painted (contrast " << contrast << ")";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_P(NonValidResultRender, BothButtonsAreWholeOnTheScreen) {
+    const auto& kind = std::get<1>(GetParam());
+    const auto view = show(kind.ending, kind.status, recordedWarnings(kind.warnings));
+    const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x000000);
+    testing_support::keepPicture(picture, "failed-measure-" + std::get<0>(GetParam()) + "-" + kind.name);
+    EXPECT_TRUE(wholeOnScreen(picture, *view->helpButton()));
+    EXPECT_TRUE(wholeOnScreen(picture, *view->retryButton()));
+    // The last text comes above the buttons once the texts are scrolled to their end.
+    auto& texts = *view->textScroller();
+    texts.setVerticalScrollPosition(texts.maxVerticalScrollPosition());
+    platform::UIComponent::validateNow();
+    const auto& last = view->advice2Text()->text().empty() ? *view->adviceText() : *view->advice2Text();
+    EXPECT_LE(last.localToGlobal({0, last.layoutHeight()}).y, view->helpButton()->localToGlobal({0, 0}).y);
+    EXPECT_LE(texts.localToGlobal({0, texts.layoutHeight()}).y, view->helpButton()->localToGlobal({0, 0}).y);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguageAndFailure, NonValidResultRender,
+                         ::testing::Combine(::testing::ValuesIn(ScreensFixture::LANGUAGES),
+                                            ::testing::ValuesIn(FAILURE_KINDS)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).substr(0, 2) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace screens_tests

@@ -189,7 +189,10 @@ void MedicalLineChart::drawXAxis() {
     if (_showXAxisLabel) {
         for (size_t i = 0; i < serie.size(); ++i) {
             auto label = makeText(serie[i].label, _axisLabelTextFormat);
-            label->moveTo(entryX(i) - label->textWidth() / 2, _xAxisLabelSpacing);
+            // Centred under its entry, but never beyond the container's edges, where it would be cut.
+            const double centred = entryX(i) - label->textWidth() / 2;
+            label->moveTo(std::clamp(centred, 0.0, std::max(0.0, _xMax + _paddingRight - label->width())),
+                          _xAxisLabelSpacing);
             widest = std::max(widest, label->width());
             labels.push_back(std::move(label));
         }
