@@ -191,7 +191,10 @@ void List::onPointerDown(const Event& event) {
         [this, vertical](Point p) {
             const Point l = globalToLocal(p);
             const double delta = (vertical ? l.y : l.x) - _pressAlong;
-            if (std::abs(delta) > DRAG_THRESHOLD) _scrolled = true;
+            if (!_scrolled && std::abs(delta) > PointerTracker::DRAG_THRESHOLD) {
+                _scrolled = true;
+                _tracker.claim();
+            }
             if (_scrolled) setScrollPosition(_pressPosition - delta);
         },
         [this, vertical](Point p) {
@@ -204,7 +207,9 @@ void List::onPointerDown(const Event& event) {
             if (index >= length() || static_cast<int>(index) == _selectedIndex) return;
             setSelectedIndex(static_cast<int>(index));
             dispatchEvent(Event(ViewEvents::CHANGE));
-        });
+        },
+        // A control inside took the press (a page's own scroller): a turn stopped by the press ends.
+        [this] { settle(0); });
 }
 
 void List::settle(double releaseDelta) {

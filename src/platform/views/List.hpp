@@ -18,7 +18,8 @@ namespace platform {
 // takes `itemSize` along the list (0: the whole viewport, one page per item). Only the renderers of the
 // items in view exist; they are reused as the list scrolls. The content is clipped to the list.
 // - Dragging along the list scrolls it; with page scrolling the release settles on the nearest page,
-//   or the next one in the drag's direction once the drag went a quarter page.
+//   or the next one in the drag's direction once the drag went a quarter page. A drag is the list's
+//   alone: no tap of the control in an item that it started on.
 // - The mouse wheel scrolls it along the list (a horizontal list takes a wheel's vertical notches too,
 //   not a touchpad's vertical scroll). With page scrolling a wheel's notch turns one page, and a
 //   touchpad's scroll moves it as a drag does and settles like a release once it has paused for
@@ -30,7 +31,6 @@ class List : public UIComponent {
 public:
     enum class Orientation { Vertical, Horizontal };
     using RendererFactory = std::function<std::shared_ptr<ItemRenderer>()>;
-    static constexpr double DRAG_THRESHOLD = 5;
     static constexpr double PAGE_SNAP_MS = 300;
     static constexpr double WHEEL_PAUSE_MS = 150;
 

@@ -65,7 +65,10 @@ void Scroller::onPointerDown(const Event& event) {
         *this,
         [this](Point p) {
             const double dy = globalToLocal(p).y - _pressY;
-            if (std::abs(dy) > DRAG_THRESHOLD) _dragging = true;
+            if (!_dragging && std::abs(dy) > PointerTracker::DRAG_THRESHOLD) {
+                _dragging = true;
+                _tracker.claim();
+            }
             if (_dragging) setVerticalScrollPosition(_pressPosition - dy);
         },
         nullptr);

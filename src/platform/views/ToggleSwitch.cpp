@@ -73,25 +73,35 @@ void ToggleSwitch::onPointerDown(const Event& event) {
     Tween::killTweensOf(_tweenTarget.get());
     _pressed = true;
     _dragging = false;
-    _pressX = static_cast<const PointerEvent&>(event).stageX();
+    _pressPoint = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
     _pressPosition = _thumbPosition;
     invalidateSkinState();
     _tracker.begin(
         *this,
         [this](Point p) {
-            const double dx = globalToLocal(p).x - globalToLocal({_pressX, p.y}).x;
-            if (std::abs(dx) > DRAG_THRESHOLD) _dragging = true;
+            const Point local = globalToLocal(p);
+            const double dx = local.x - _pressPoint.x;
+            if (!_dragging && std::abs(dx) > PointerTracker::DRAG_THRESHOLD) {
+                _dragging = true;
+                _tracker.claim();
+            } else if (!_dragging && std::abs(local.y - _pressPoint.y) > PointerTracker::DRAG_THRESHOLD) {
+                // Neither a tap nor a slide of the thumb.
+                _tracker.end();
+                return letGo(_selected);
+            }
             if (_dragging && travel() > 0) setThumbPosition(_pressPosition + dx / travel());
         },
-        [this](Point) {
-            _pressed = false;
-            const bool wasSelected = _selected;
-            _selected = _dragging ? _thumbPosition >= 0.5 : !_selected;
-            _dragging = false;
-            invalidateSkinState();
-            slideTo(_selected ? 1 : 0);
-            if (_selected != wasSelected) dispatchEvent(Event(ViewEvents::CHANGE));
-        });
+        [this](Point) { letGo(_dragging ? _thumbPosition >= 0.5 : !_selected); }, [this] { letGo(_selected); });
+}
+
+void ToggleSwitch::letGo(bool selected) {
+    _pressed = false;
+    _dragging = false;
+    const bool wasSelected = _selected;
+    _selected = selected;
+    invalidateSkinState();
+    slideTo(_selected ? 1 : 0);
+    if (_selected != wasSelected) dispatchEvent(Event(ViewEvents::CHANGE));
 }
 
 }  // namespace platform
