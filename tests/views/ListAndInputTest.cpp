@@ -219,6 +219,35 @@ TEST_F(ViewTest, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser)
     EXPECT_EQ(spinner->year(), 2008);
 }
 
+// The wheel under the pointer turns: down brings the later values, as in a list scrolled down.
+TEST_F(ViewTest, ADateSpinnerTurnsTheWheelUnderThePointerWithTheMouseWheel) {
+    auto spinner = std::make_shared<DateSpinner>();
+    spinner->setWidth(240);
+    spinner->setMaxDate(DateSpinner::dateOf(2008, 12, 26));
+    spinner->setSelectedDate(DateSpinner::dateOf(2008, 1, 31));
+    place(spinner);
+    int changes = 0, reachedTheRoot = 0;
+    spinner->addEventListener(ViewEvents::CHANGE, [&](const Event&) { ++changes; });
+    root->addEventListener(WheelEvent::MOUSE_WHEEL, [&](const Event&) { ++reachedTheRoot; });
+
+    root->wheel(120, 60, 0, WheelEvent::NOTCH_PIXELS, true);  // the month wheel, a notch down
+    EXPECT_EQ(spinner->month(), 2);
+    EXPECT_EQ(spinner->day(), 29);
+    root->wheel(200, 60, 0, -2 * WheelEvent::NOTCH_PIXELS, true);  // the year wheel, two notches up
+    EXPECT_EQ(spinner->year(), 2006);
+    EXPECT_EQ(spinner->day(), 28);
+    for (int i = 0; i < 3; ++i) root->wheel(40, 60, 0, -DateSpinner::ROW_HEIGHT / 2, false);  // a touchpad
+    EXPECT_EQ(spinner->day(), 27);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(reachedTheRoot, 0);
+
+    spinner->setSelectedDate(DateSpinner::dateOf(2008, 12, 26));
+    root->wheel(200, 60, 0, WheelEvent::NOTCH_PIXELS, true);  // past the latest date: left to the containers
+    EXPECT_EQ(spinner->year(), 2008);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(reachedTheRoot, 1);
+}
+
 TEST_F(Scrollers, AScrollerMovesItsContentWithADragWithinItsLength) {
     EXPECT_DOUBLE_EQ(content->layoutWidth(), 320);
     drag(100, 150, 100, 50);

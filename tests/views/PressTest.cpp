@@ -4,6 +4,7 @@
 #include "ViewTestSupport.hpp"
 
 #include "platform/views/Button.hpp"
+#include "platform/views/DateSpinner.hpp"
 #include "platform/views/HSlider.hpp"
 #include "platform/views/List.hpp"
 #include "platform/views/Scroller.hpp"
@@ -115,6 +116,19 @@ TEST_F(Presses, AThumbThatSlidesKeepsTheScrollerStill) {
     root->pointerMove(from.x + 40, from.y - 30);
     root->pointerUp(from.x + 40, from.y - 30);
     EXPECT_EQ(slider->value(), 40);
+    EXPECT_EQ(scroller->verticalScrollPosition(), 0);
+}
+
+TEST_F(ViewTest, ADateSpinnerTurnedByADragKeepsItsScrollerStill) {
+    auto scroller = std::make_shared<Scroller>();
+    auto spinner = std::make_shared<DateSpinner>();
+    spinner->setSelectedDate(DateSpinner::dateOf(2008, 1, 20));
+    scroller->setContent(spinner);
+    scroller->setWidth(240);
+    scroller->setHeight(60);  // the spinner is taller: the scroller could move
+    place(scroller);
+    drag(40, 50, 40, 5);
+    EXPECT_EQ(spinner->day(), 21);
     EXPECT_EQ(scroller->verticalScrollPosition(), 0);
 }
 
