@@ -20,9 +20,6 @@ class Tween;
 class ToggleSwitch : public SkinnableComponent {
 public:
     static constexpr double SLIDE_DURATION_MS = 125;
-    // The framework's texts of the on and off sides.
-    static inline const std::string SELECTED_LABEL = "ON";
-    static inline const std::string UNSELECTED_LABEL = "OFF";
 
     ToggleSwitch();
     ~ToggleSwitch() override;
