@@ -871,8 +871,8 @@ TEST_F(ApplicationLauncherTest, ScrollingTheSettingsFromAControlChangesNothingAn
     ASSERT_EQ(gender(), GendersEnum::FEMALE);
     const bool beep = storedBeep();
 
-    for (const platform::UIComponent* control : {static_cast<const platform::UIComponent*>(male.get()),
-                                                 static_cast<const platform::UIComponent*>(settings->beepWithPulseSwitcher().get())}) {
+    const std::vector<std::shared_ptr<platform::UIComponent>> controls = {male, settings->beepWithPulseSwitcher()};
+    for (const auto& control : controls) {
         settings->scroller()->scrollToTop();
         settle();
         ASSERT_TRUE(Finger::swipe(*control, *root, 0, -60));

@@ -133,8 +133,8 @@ TEST_P(SettingsTextsRender, TheSwitchesShowTheirOnAndOffTextsInTheLanguageWhole)
     auto view = screen.view();
     const auto& texts = platform::FrameworkTexts::forLanguage(GetParam());
     for (const bool on : {false, true}) {
-        for (platform::ToggleSwitch* toggle : {view->beepWithPulseSwitcher().get(), view->minMeasureTimeSwitcher().get(),
-                                               view->HRmaxFromProfileSwitcher().get(), view->HRrestFromDBSwitcher().get()}) {
+        for (const auto& toggle : {view->beepWithPulseSwitcher(), view->minMeasureTimeSwitcher(),
+                                   view->HRmaxFromProfileSwitcher(), view->HRrestFromDBSwitcher()}) {
             toggle->setSelected(on);
             platform::UIComponent::validateNow();
             const auto& skin = static_cast<const ToggleSwitchSkin&>(*toggle->skin());

@@ -144,18 +144,13 @@ void DateSpinner::onPointerDown(const Event& event) {
     _pressedWheel = wheelAt(local.x);
     _pressPoint = local;
     _stepsTaken = 0;
-    _dragged = false;
     _tracker.begin(
         *this,
         [this](Point p) {
             const Point local = globalToLocal(p);
+            const auto gesture = _tracker.follow(_pressPoint, local, PointerTracker::Axis::Vertical);
+            if (gesture == PointerTracker::Gesture::Across) return _tracker.end();  // neither a tap nor a turn
             const double dy = local.y - _pressPoint.y;
-            if (!_dragged && std::abs(dy) > PointerTracker::DRAG_THRESHOLD) {
-                _dragged = true;
-                _tracker.claim();
-            } else if (!_dragged && std::abs(local.x - _pressPoint.x) > PointerTracker::DRAG_THRESHOLD) {
-                return _tracker.end();  // neither a tap nor a turn
-            }
             // Dragging down brings the earlier values into the middle.
             const int steps = -static_cast<int>(std::trunc(dy / ROW_HEIGHT));
             if (steps == _stepsTaken) return;
@@ -164,7 +159,7 @@ void DateSpinner::onPointerDown(const Event& event) {
             if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
         },
         [this](Point p) {
-            if (_dragged) return;
+            if (_tracker.gesture() != PointerTracker::Gesture::Tap) return;
             const double top = (layoutHeight() - 3 * ROW_HEIGHT) / 2;
             const double y = globalToLocal(p).y - top;
             const int steps = y < ROW_HEIGHT ? -1 : y >= 2 * ROW_HEIGHT ? 1 : 0;

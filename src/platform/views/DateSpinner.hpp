@@ -66,7 +66,6 @@ private:
     Wheel _pressedWheel = DAY;
     Point _pressPoint;
     int _stepsTaken = 0;
-    bool _dragged = false;
     Wheel _wheelTurned = DAY;
     double _wheelDistance = 0;
 };

@@ -91,22 +91,21 @@ void HSlider::onPointerDown(const Event& event) {
     // whatever a skin lays over it) brings the thumb's centre under the pointer.
     const bool onThumb = hit && (hit == thumbPart.get() || thumbPart->contains(hit));
     _grabOffset = onThumb ? _pressPoint.x - thumbPart->x() : thumbPart->layoutWidth() / 2;
-    _sliding = false;
     _tracker.begin(
         *this,
         [this](Point p) {
             const Point local = globalToLocal(p);
-            if (!_sliding && std::abs(local.x - _pressPoint.x) > PointerTracker::DRAG_THRESHOLD) {
-                _sliding = true;
-                _tracker.claimFromContainers();
-            } else if (!_sliding && std::abs(local.y - _pressPoint.y) > PointerTracker::DRAG_THRESHOLD) {
-                return _tracker.end();  // no move of the slider's
-            }
-            if (_sliding && userValue(valueAtThumbX(local.x - _grabOffset))) dispatchEvent(Event(ViewEvents::CHANGE));
+            // The thumb's own press goes on: it shows the thumb held.
+            const auto gesture = _tracker.follow(_pressPoint, local, PointerTracker::Axis::Horizontal,
+                                                 PointerTracker::Claim::FromContainers);
+            if (gesture == PointerTracker::Gesture::Across) return _tracker.end();  // no move of the slider's
+            if (gesture == PointerTracker::Gesture::Drag && userValue(valueAtThumbX(local.x - _grabOffset)))
+                dispatchEvent(Event(ViewEvents::CHANGE));
         },
         [this](Point) {
             // A tap on the thumb leaves the value; one on the track moves it there.
-            const bool changed = !_sliding && userValue(valueAtThumbX(_pressPoint.x - _grabOffset));
+            const bool changed = _tracker.gesture() == PointerTracker::Gesture::Tap &&
+                                 userValue(valueAtThumbX(_pressPoint.x - _grabOffset));
             auto keep = weak_from_this().lock();
             if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
             dispatchEvent(Event(ViewEvents::CHANGE_END));

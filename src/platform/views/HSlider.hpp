@@ -49,7 +49,6 @@ private:
     double _minimum = 0, _maximum = 10, _stepSize = 1, _value = 0;
     Point _pressPoint;
     double _grabOffset = 0;
-    bool _sliding = false;
     PointerTracker _tracker;
 };
 

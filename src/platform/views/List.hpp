@@ -24,8 +24,8 @@ namespace platform {
 //   not a touchpad's vertical scroll). With page scrolling a wheel's notch turns one page, and a
 //   touchpad's scroll moves it as a drag does and settles like a release once it has paused for
 //   WHEEL_PAUSE_MS. A turn that cannot move the list is left to its containers.
-// - A tap that did not scroll selects the tapped item and sends CHANGE; selecting from code (or
-//   clearing the selection) sends nothing.
+// - A tap (a press that did not move further than PointerTracker's threshold) selects the tapped item
+//   and sends CHANGE; selecting from code (or clearing the selection) sends nothing.
 // - The scroll position, clamped to the content, sends SCROLL when it moves.
 class List : public UIComponent {
 public:
@@ -94,9 +94,8 @@ private:
     std::map<size_t, std::shared_ptr<ItemRenderer>> _shown;
     std::vector<std::shared_ptr<ItemRenderer>> _pool;
     PointerTracker _tracker;
-    double _pressAlong = 0;
+    Point _pressPoint;
     double _pressPosition = 0;
-    bool _scrolled = false;
     std::shared_ptr<int> _tweenTarget;
     std::unique_ptr<Timer> _wheelPause;
     double _snapTarget = 0;

@@ -4,6 +4,7 @@
 #include "platform/display/PointerEvent.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,7 @@ void PointerTracker::begin(DisplayObject& node, Callback onMove, Callback onRele
     _node = node.weak_from_this();
     _top = top->weak_from_this();
     _onCancel = std::move(onCancel);
+    _gesture = Gesture::Tap;
     _session = std::make_shared<int>(0);
     std::weak_ptr<int> session = _session;
     _moveId = top->addEventListener(PointerEvent::POINTER_MOVE, [session, onMove](const Event& event) {
@@ -56,6 +58,20 @@ void PointerTracker::end() {
     _session.reset();
     _onCancel = nullptr;
     _moveId = _upId = 0;
+}
+
+PointerTracker::Gesture PointerTracker::follow(Point pressPoint, Point now, Axis axis, Claim claimed) {
+    if (_gesture == Gesture::Drag) return _gesture;
+    const bool horizontal = axis == Axis::Horizontal;
+    const double along = horizontal ? now.x - pressPoint.x : now.y - pressPoint.y;
+    const double across = horizontal ? now.y - pressPoint.y : now.x - pressPoint.x;
+    if (std::abs(along) > DRAG_THRESHOLD) {
+        _gesture = Gesture::Drag;
+        claimed == Claim::FromContainers ? claimFromContainers() : claim();
+    } else if (std::abs(across) > DRAG_THRESHOLD) {
+        _gesture = Gesture::Across;
+    }
+    return _gesture;
 }
 
 void PointerTracker::claim() { claimExcept(nullptr); }

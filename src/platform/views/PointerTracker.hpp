@@ -28,6 +28,12 @@ public:
     // A press that moves further than this from where it began is a drag, not a tap.
     static constexpr double DRAG_THRESHOLD = 5;
 
+    enum class Axis { Horizontal, Vertical };
+    // What a press on a control that drags along one axis has become.
+    enum class Gesture { Tap, Drag, Across };
+    // Who else follows the press once the control drags: none, or the controls inside it too.
+    enum class Claim { Everything, FromContainers };
+
     PointerTracker() = default;
     ~PointerTracker();
     PointerTracker(const PointerTracker&) = delete;
@@ -37,14 +43,22 @@ public:
     void end();
     bool tracking() const { return _moveId != 0; }
 
+    // Follows what the press becomes, from the press point and the pointer now (both in the control's
+    // space): a Tap while the pointer keeps within DRAG_THRESHOLD of the press point; a Drag from the
+    // first move further along the axis, when the control takes the press (claim, or
+    // claimFromContainers); Across while it has gone further across the axis only, which is no tap
+    // (a control gives the press up, a scroller waits for a move along). A Drag stays one; what the press
+    // became stays readable after the release, until the next begin.
+    Gesture follow(Point pressPoint, Point now, Axis axis, Claim claim = Claim::Everything);
+    Gesture gesture() const { return _gesture; }
+
+private:
     // Takes the press for this tracker's control alone: every other tracker following it is cancelled,
     // the controls inside the control too (the content that a scroller moves).
     void claim();
     // Takes the press from the controls around this tracker's control (and any other), while the ones
     // inside it (a slider's own thumb) go on following it.
     void claimFromContainers();
-
-private:
     void claimExcept(const DisplayObject* keptInside);
     void cancel();
 
@@ -55,6 +69,7 @@ private:
     uint64_t _moveId = 0;
     uint64_t _upId = 0;
     CancelCallback _onCancel;
+    Gesture _gesture = Gesture::Tap;
 };
 
 }  // namespace platform

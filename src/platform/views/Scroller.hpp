@@ -38,8 +38,8 @@ private:
     std::shared_ptr<UIComponent> _content;
     std::shared_ptr<Shape> _clip;
     double _position = 0;
-    double _pressY = 0, _pressPosition = 0;
-    bool _dragging = false;
+    Point _pressPoint;
+    double _pressPosition = 0;
     PointerTracker _tracker;
 };
 

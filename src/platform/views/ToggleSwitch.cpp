@@ -6,7 +6,6 @@
 #include "platform/views/ViewEvents.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -72,7 +71,6 @@ void ToggleSwitch::onPointerDown(const Event& event) {
     if (!enabled()) return;
     Tween::killTweensOf(_tweenTarget.get());
     _pressed = true;
-    _dragging = false;
     _pressPoint = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
     _pressPosition = _thumbPosition;
     invalidateSkinState();
@@ -80,23 +78,23 @@ void ToggleSwitch::onPointerDown(const Event& event) {
         *this,
         [this](Point p) {
             const Point local = globalToLocal(p);
-            const double dx = local.x - _pressPoint.x;
-            if (!_dragging && std::abs(dx) > PointerTracker::DRAG_THRESHOLD) {
-                _dragging = true;
-                _tracker.claim();
-            } else if (!_dragging && std::abs(local.y - _pressPoint.y) > PointerTracker::DRAG_THRESHOLD) {
+            const auto gesture = _tracker.follow(_pressPoint, local, PointerTracker::Axis::Horizontal);
+            if (gesture == PointerTracker::Gesture::Across) {
                 // Neither a tap nor a slide of the thumb.
                 _tracker.end();
                 return letGo(_selected);
             }
-            if (_dragging && travel() > 0) setThumbPosition(_pressPosition + dx / travel());
+            if (gesture == PointerTracker::Gesture::Drag && travel() > 0)
+                setThumbPosition(_pressPosition + (local.x - _pressPoint.x) / travel());
         },
-        [this](Point) { letGo(_dragging ? _thumbPosition >= 0.5 : !_selected); }, [this] { letGo(_selected); });
+        [this](Point) {
+            letGo(_tracker.gesture() == PointerTracker::Gesture::Drag ? _thumbPosition >= 0.5 : !_selected);
+        },
+        [this] { letGo(_selected); });
 }
 
 void ToggleSwitch::letGo(bool selected) {
     _pressed = false;
-    _dragging = false;
     const bool wasSelected = _selected;
     _selected = selected;
     invalidateSkinState();

@@ -49,7 +49,6 @@ private:
     bool _selected = false;
     double _thumbPosition = 0;
     bool _pressed = false;
-    bool _dragging = false;
     Point _pressPoint;
     double _pressPosition = 0;
     PointerTracker _tracker;
