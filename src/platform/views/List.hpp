@@ -24,7 +24,7 @@ namespace platform {
 //   not a touchpad's vertical scroll). With page scrolling a wheel's notch turns one page, and a
 //   touchpad's scroll moves it as a drag does and settles like a release once it has paused for
 //   WHEEL_PAUSE_MS. A turn that cannot move the list is left to its containers.
-// - A tap (a press that did not move further than PointerTracker's threshold) selects the tapped item
+// - A tap (a press that did not move further than PointerEvent::DRAG_THRESHOLD) selects the tapped item
 //   and sends CHANGE; selecting from code (or clearing the selection) sends nothing.
 // - The scroll position, clamped to the content, sends SCROLL when it moves.
 class List : public UIComponent {

@@ -65,10 +65,10 @@ PointerTracker::Gesture PointerTracker::follow(Point pressPoint, Point now, Axis
     const bool horizontal = axis == Axis::Horizontal;
     const double along = horizontal ? now.x - pressPoint.x : now.y - pressPoint.y;
     const double across = horizontal ? now.y - pressPoint.y : now.x - pressPoint.x;
-    if (std::abs(along) > DRAG_THRESHOLD) {
+    if (std::abs(along) > PointerEvent::DRAG_THRESHOLD) {
         _gesture = Gesture::Drag;
         claimed == Claim::FromContainers ? claimFromContainers() : claim();
-    } else if (std::abs(across) > DRAG_THRESHOLD) {
+    } else if (std::abs(across) > PointerEvent::DRAG_THRESHOLD) {
         _gesture = Gesture::Across;
     }
     return _gesture;

@@ -25,9 +25,6 @@ public:
     using Callback = std::function<void(Point stagePoint)>;
     using CancelCallback = std::function<void()>;
 
-    // A press that moves further than this from where it began is a drag, not a tap.
-    static constexpr double DRAG_THRESHOLD = 5;
-
     enum class Axis { Horizontal, Vertical };
     // What a press on a control that drags along one axis has become.
     enum class Gesture { Tap, Drag, Across };
@@ -44,10 +41,10 @@ public:
     bool tracking() const { return _moveId != 0; }
 
     // Follows what the press becomes, from the press point and the pointer now (both in the control's
-    // space): a Tap while the pointer keeps within DRAG_THRESHOLD of the press point; a Drag from the
-    // first move further along the axis, when the control takes the press (claim, or
-    // claimFromContainers); Across while it has gone further across the axis only, which is no tap
-    // (a control gives the press up, a scroller waits for a move along). A Drag stays one; what the press
+    // space): a Tap while the pointer keeps within PointerEvent::DRAG_THRESHOLD of the press point; a
+    // Drag from the first move further along the axis, when the control takes the press (claim, or
+    // claimFromContainers); Across while it has gone further across the axis only, which is no tap (a
+    // control gives the press up, a scroller waits for a move along). A Drag stays one; what the press
     // became stays readable after the release, until the next begin.
     Gesture follow(Point pressPoint, Point now, Axis axis, Claim claim = Claim::Everything);
     Gesture gesture() const { return _gesture; }
