@@ -5,6 +5,7 @@
 #include "platform/render/Matrix.hpp"
 #include "platform/views/ColorAdjust.hpp"
 #include "platform/views/DrawnPicture.hpp"
+#include "platform/views/FrameworkTexts.hpp"
 #include "platform/views/StockPictures.hpp"
 #include "platform/views/ToggleSwitch.hpp"
 #include "platform/views/ViewEvents.hpp"
@@ -23,8 +24,8 @@ ToggleSwitchSkin::ToggleSwitchSkin()
       layoutTextShadowOffset(-1 * SkinDpi::specialDpiFactor()),
       layoutInnerPadding(7 * SkinDpi::specialDpiFactor()),
       layoutOuterPadding(11 * SkinDpi::specialDpiFactor()),
-      _onText(platform::ToggleSwitch::SELECTED_LABEL),
-      _offText(platform::ToggleSwitch::UNSELECTED_LABEL) {}
+      _onText(platform::FrameworkTexts::current().toggleSwitchSelectedLabel),
+      _offText(platform::FrameworkTexts::current().toggleSwitchUnselectedLabel) {}
 
 ToggleSwitchSkin::~ToggleSwitchSkin() {
     if (_listenedHost) _listenedHost->removeEventListener(platform::ViewEvents::THUMB_POSITION_CHANGE, _thumbListener);

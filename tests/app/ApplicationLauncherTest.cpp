@@ -13,6 +13,7 @@
 #include "TMBREL.hpp"
 #include "components/pagedList/PagedList.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
+#include "framework/toolbox/enum/GendersEnum.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "extensions/FullCameraExtension.hpp"
 #include "framework/appconfig/AppConfig.hpp"
@@ -63,7 +64,10 @@
 #include "platform/views/TabbedViewNavigator.hpp"
 #include "platform/views/UIComponent.hpp"
 #include "platform/views/ViewNavigator.hpp"
+#include "platform/views/ButtonBar.hpp"
 #include "platform/views/ButtonBarButton.hpp"
+#include "platform/views/Scroller.hpp"
+#include "platform/views/ToggleSwitch.hpp"
 #include "platform/views/ViewNavigatorApplication.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 #include "platform/views/Label.hpp"
@@ -140,6 +144,16 @@ void collectStyleNames(const platform::DisplayObject& node, std::map<std::string
         names.emplace(component->styleName(), component->typeName());
     if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&node))
         for (size_t index = 0; index < container->numChildren(); ++index) collectStyleNames(*container->getChildAt(index), names);
+}
+
+// The first button below the node that shows the label, or nullptr.
+std::shared_ptr<platform::Button> buttonLabelled(platform::DisplayObject& node, const std::string& label) {
+    if (auto* button = dynamic_cast<platform::Button*>(&node); button && button->label() == label)
+        return std::static_pointer_cast<platform::Button>(button->shared_from_this());
+    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&node))
+        for (size_t index = 0; index < container->numChildren(); ++index)
+            if (auto found = buttonLabelled(*container->getChildAt(index), label)) return found;
+    return nullptr;
 }
 
 class ApplicationLauncherTest : public ::testing::Test {
@@ -840,6 +854,75 @@ TEST_F(ApplicationLauncherTest, TheBackKeyOnTheDetailPageClosesItsConfirmationFi
     EXPECT_FALSE(detail());
     EXPECT_TRUE(user.userPulseMeasureList()->source().empty());
     EXPECT_EQ(lifeCycle.exitRequests(), 0);
+}
+
+// A finger that scrolls the Settings page from a control changes nothing stored: only a tap does.
+TEST_F(ApplicationLauncherTest, ScrollingTheSettingsFromAControlChangesNothingAndATapStillDoes) {
+    startUntilTabsShown();
+    tabs().setSelectedIndex(Tabs::SETTINGS);
+    settle();
+    const auto settings = std::dynamic_pointer_cast<SettingsView>(tabs().activeView());
+    ASSERT_TRUE(settings);
+    const auto gender = [] { return UserModel::getInstance().userProfileVO()->gender; };
+    const auto storedBeep = [] { return UserModel::getInstance().userSettingsVO()->beepWithPulse; };
+    const auto male = settings->genderButton()->buttonAt(0);
+    ASSERT_TRUE(Finger::tap(*settings->genderButton()->buttonAt(1), *root));
+    settle();
+    ASSERT_EQ(gender(), GendersEnum::FEMALE);
+    const bool beep = storedBeep();
+
+    const std::vector<std::shared_ptr<platform::UIComponent>> controls = {male, settings->beepWithPulseSwitcher()};
+    for (const auto& control : controls) {
+        settings->scroller()->scrollToTop();
+        settle();
+        ASSERT_TRUE(Finger::swipe(*control, *root, 0, -60));
+        runtime.advance(1000);
+        settle();
+        EXPECT_GT(settings->scroller()->verticalScrollPosition(), 0) << control->typeName();
+    }
+    EXPECT_EQ(gender(), GendersEnum::FEMALE);
+    EXPECT_EQ(storedBeep(), beep);
+    EXPECT_EQ(settings->genderButton()->selectedIndex(), GendersEnum::FEMALE);
+    EXPECT_EQ(settings->beepWithPulseSwitcher()->selected(), beep);
+
+    settings->scroller()->scrollToTop();
+    settle();
+    ASSERT_TRUE(Finger::tap(*male, *root));
+    ASSERT_TRUE(Finger::tap(*settings->beepWithPulseSwitcher(), *root));
+    runtime.advance(1000);
+    settle();
+    EXPECT_EQ(gender(), GendersEnum::MALE);
+    EXPECT_EQ(storedBeep(), !beep);
+}
+
+// A swipe that starts on a check-up page's link turns the page and opens nothing; a tap opens it.
+TEST_F(ApplicationLauncherTest, ASwipeFromACheckUpPageLinkTurnsThePageAndOpensNothing) {
+    platform::SystemInformation::setOverrides({.systemLanguage = "fr"});
+    const auto checkUp = checkUpAfterAMeasure();
+    ASSERT_TRUE(checkUp);
+    ASSERT_TRUE(Finger::tap(*checkUp->restingButton(), *root));
+    const auto& pages = checkUp->pageList();
+    ASSERT_TRUE(runUntil([&] { return pages->length() > 1; }));
+    std::shared_ptr<platform::Button> link;
+    size_t page = 0;
+    for (; page + 1 < pages->length(); ++page) {
+        pages->setScrollPosition(static_cast<double>(page) * pages->layoutWidth());
+        settle();
+        if ((link = buttonLabelled(*pages->rendererAt(page), "www.example.com"))) break;
+    }
+    ASSERT_TRUE(link) << "no page before the last one has the link";
+    ASSERT_TRUE(Finger::swipe(*link, *root, -pages->layoutWidth() / 2, 0));
+    runtime.advance(1000);
+    settle();
+    EXPECT_EQ(pages->currentPage(), page + 1);
+    EXPECT_TRUE(browser.opened().empty());
+
+    pages->setScrollPosition(static_cast<double>(page) * pages->layoutWidth());
+    settle();
+    link = buttonLabelled(*pages->rendererAt(page), "www.example.com");
+    ASSERT_TRUE(link && Finger::tap(*link, *root));
+    settle();
+    EXPECT_THAT(browser.opened(), ::testing::ElementsAre("https://www.example.com/"));
 }
 
 }  // namespace

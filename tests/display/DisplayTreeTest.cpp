@@ -154,6 +154,15 @@ TEST(DisplayTree, PointerEventsBubbleFromTheTopmostHitNode) {
     root->pointerDown(10, 10);
     root->pointerUp(70, 70);  // released elsewhere: no click
     EXPECT_EQ(heard.size(), 2u);
+
+    // A drag on the node is no click either, even one that comes back where it began.
+    heard.clear();
+    root->pointerDown(10, 10);
+    root->pointerMove(10, 30);
+    root->pointerUp(10, 10);
+    root->pointerDown(10, 10);
+    root->pointerUp(10, 30);
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST(DisplayTree, StopPropagationAndMouseChildren) {

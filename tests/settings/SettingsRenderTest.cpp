@@ -1,8 +1,10 @@
 // The settings screen painted offscreen, checked at chosen pixels.
 #include "ScreensFixture.hpp"
+#include "controlskins/ToggleSwitchSkin.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/views/Button.hpp"
+#include "platform/views/FrameworkTexts.hpp"
 #include "platform/views/ButtonBar.hpp"
 #include "platform/views/Image.hpp"
 #include "platform/views/StyleSheet.hpp"
@@ -124,6 +126,23 @@ TEST_P(SettingsTextsRender, TheShareButtonsShowTheirPicturesBelowTheLastCard) {
     for (const auto* share : {view->facebookBtn().get(), view->twitterBtn().get(), view->mailBtn().get()})
         EXPECT_GE(share->localToGlobal({0, 0}).y, cardsBottom);
     EXPECT_TRUE(shownWhole(*view->versionLabel()));
+}
+
+// Each switch, on and off, reads the view framework's own texts in the language, whole inside it.
+TEST_P(SettingsTextsRender, TheSwitchesShowTheirOnAndOffTextsInTheLanguageWhole) {
+    auto view = screen.view();
+    const auto& texts = platform::FrameworkTexts::forLanguage(GetParam());
+    for (const bool on : {false, true}) {
+        for (const auto& toggle : {view->beepWithPulseSwitcher(), view->minMeasureTimeSwitcher(),
+                                   view->HRmaxFromProfileSwitcher(), view->HRrestFromDBSwitcher()}) {
+            toggle->setSelected(on);
+            platform::UIComponent::validateNow();
+            const auto& skin = static_cast<const ToggleSwitchSkin&>(*toggle->skin());
+            const auto& shown = on ? *skin.selectedLabelDisplay() : *skin.unselectedLabelDisplay();
+            EXPECT_EQ(shown.text(), on ? texts.toggleSwitchSelectedLabel : texts.toggleSwitchUnselectedLabel);
+            EXPECT_FALSE(shown.isTruncated()) << shown.text();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, SettingsTextsRender, ::testing::ValuesIn(ScreensFixture::LANGUAGES),

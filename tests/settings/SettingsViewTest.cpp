@@ -12,6 +12,7 @@
 #include "models/ApplicationGlobalModel.hpp"
 #include "models/persitent/UserModel.hpp"
 #include "platform/display/DisplayRoot.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/services/RecordingUrlOpener.hpp"
 #include "platform/services/ScriptedSocialSharing.hpp"
 #include "platform/views/Button.hpp"
@@ -339,6 +340,16 @@ TEST_F(SettingsViewTest, DoneTheOverlayAndTheBackKeyTakeTheDateAndSaveIt) {
     // Closed, the back key is the application's again.
     backKey();
     EXPECT_EQ(confirmedSaves, 3);
+}
+
+TEST_F(SettingsViewTest, TheMouseWheelTurnsTheBirthDateSpinner) {
+    openChooser();
+    const auto& spinner = *view->dateSpinner();
+    const auto yearWheel = spinner.localToGlobal({spinner.layoutWidth() * 5 / 6, spinner.layoutHeight() / 2});
+    root->wheel(yearWheel.x, yearWheel.y, 0, -platform::WheelEvent::NOTCH_PIXELS, true);
+    tap(*view->dateChooserContainer()->doneButton());
+    EXPECT_EQ(view->dateOfBirthButton()->label(), "Dec 26, 1990");
+    EXPECT_EQ(profile().dateOfBirth, platform::DateSpinner::dateOf(1990, 12, 26));
 }
 
 TEST_F(SettingsViewTest, CancelLeavesTheBirthDateAndSavesNothing) {

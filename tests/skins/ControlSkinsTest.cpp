@@ -8,6 +8,7 @@
 #include "controlskins/TabbedViewNavigatorTabBarSkin.hpp"
 #include "controlskins/TabbedViewNavigatorTabBarTabSkin.hpp"
 #include "controlskins/ToggleSwitchSkin.hpp"
+#include "platform/services/SystemInformation.hpp"
 #include "platform/views/ActionBar.hpp"
 #include "platform/views/ActionBarSkin.hpp"
 #include "platform/views/Button.hpp"
@@ -71,6 +72,28 @@ TEST_F(ControlSkins, TheSwitchMeasuresFromItsLongerTextAndItsThumb) {
     EXPECT_DOUBLE_EQ(skin.measuredWidth(), 45 + longest);
     EXPECT_DOUBLE_EQ(skin.measuredHeight(), 27);
     EXPECT_DOUBLE_EQ(skin.measuredMinWidth(), 27);
+}
+
+// The framework's own on and off texts, in the system's language; English for any language it lacks.
+TEST_F(ControlSkins, TheSwitchLabelsAreTheFrameworksTextsInTheUsersLanguage) {
+    const struct {
+        const char* language;
+        const char* on;
+        const char* off;
+    } cases[] = {
+        {"en", "ON", "OFF"},  {"fr", "OUI", "NON"},   {"de", "EIN", "AUS"},  {"es", "SÍ", "NO"},
+        {"it", "SÌ", "NO"},   {"pt", "SIM", "NÃO"},   {"ru", "ВКЛ", "ВЫКЛ"}, {"zh-CN", "开", "关"},
+        {"zh-TW", "开", "关"}, {"ja", "オン", "オフ"}, {"ko", "켬", "끔"},    {"nl", "ON", "OFF"},
+    };
+    for (const auto& c : cases) {
+        SystemInformation::setOverrides({.systemLanguage = c.language});
+        auto toggle = makeSwitch();
+        auto& skin = static_cast<ToggleSwitchSkin&>(*toggle->skin());
+        EXPECT_EQ(skin.selectedLabelDisplay()->text(), c.on) << c.language;
+        EXPECT_EQ(skin.unselectedLabelDisplay()->text(), c.off) << c.language;
+        root->removeChildren();
+    }
+    SystemInformation::clearOverrides();
 }
 
 TEST_F(ControlSkins, TheSwitchLaysItsLabelsAndSlidesItsContentWithTheThumb) {

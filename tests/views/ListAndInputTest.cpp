@@ -63,6 +63,20 @@ protected:
     std::shared_ptr<UIComponent> content = std::make_shared<UIComponent>();
 };
 
+// A spinner 240 wide on 31 January 2008, the latest date 26 December 2008, counting its changes.
+class Spinners : public ViewTest {
+protected:
+    Spinners() {
+        spinner->setWidth(240);
+        spinner->setMaxDate(DateSpinner::dateOf(2008, 12, 26));
+        spinner->setSelectedDate(DateSpinner::dateOf(2008, 1, 31));
+        place(spinner);
+        spinner->addEventListener(ViewEvents::CHANGE, [this](const Event&) { ++changes; });
+    }
+    std::shared_ptr<DateSpinner> spinner = std::make_shared<DateSpinner>();
+    int changes = 0;
+};
+
 }  // namespace
 
 TEST_F(Lists, OnlyTheItemsInViewHaveRenderersAndScrollingReusesThem) {
@@ -88,6 +102,10 @@ TEST_F(Lists, ATapSelectsTheRowUnderItAndADragScrollsInstead) {
     EXPECT_EQ(changes, 1);
 
     drag(100, 150, 100, 50);
+    EXPECT_DOUBLE_EQ(list->scrollPosition(), 100);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    drag(100, 150, 160, 150);  // sideways: neither a scroll nor a tap
     EXPECT_DOUBLE_EQ(list->scrollPosition(), 100);
     EXPECT_EQ(list->selectedIndex(), 1);
     EXPECT_EQ(changes, 1);
@@ -193,14 +211,7 @@ TEST_F(ViewTest, ATextInputTakesTypedKeysOnlyWhileFocused) {
     EXPECT_EQ(focusOuts, 1);
 }
 
-TEST_F(ViewTest, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser) {
-    auto spinner = std::make_shared<DateSpinner>();
-    spinner->setWidth(240);
-    spinner->setMaxDate(DateSpinner::dateOf(2008, 12, 26));
-    spinner->setSelectedDate(DateSpinner::dateOf(2008, 1, 31));
-    place(spinner);
-    int changes = 0;
-    spinner->addEventListener(ViewEvents::CHANGE, [&](const Event&) { ++changes; });
+TEST_F(Spinners, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser) {
     EXPECT_EQ(changes, 0);
 
     tap(120, 100);  // month wheel, row below: February, day clamped to 29 (2008 is a leap year)
@@ -217,6 +228,29 @@ TEST_F(ViewTest, ADateSpinnerTurnsItsWheelsWithinItsBoundsAndReportsOnlyTheUser)
     EXPECT_EQ(spinner->day(), 24);
     spinner->setSelectedDate(DateSpinner::dateOf(2020, 1, 1));
     EXPECT_EQ(spinner->year(), 2008);
+}
+
+// The wheel under the pointer turns: down brings the later values, as in a list scrolled down.
+TEST_F(Spinners, ADateSpinnerTurnsTheWheelUnderThePointerWithTheMouseWheel) {
+    int reachedTheRoot = 0;
+    root->addEventListener(WheelEvent::MOUSE_WHEEL, [&](const Event&) { ++reachedTheRoot; });
+
+    root->wheel(120, 60, 0, WheelEvent::NOTCH_PIXELS, true);  // the month wheel, a notch down
+    EXPECT_EQ(spinner->month(), 2);
+    EXPECT_EQ(spinner->day(), 29);
+    root->wheel(200, 60, 0, -2 * WheelEvent::NOTCH_PIXELS, true);  // the year wheel, two notches up
+    EXPECT_EQ(spinner->year(), 2006);
+    EXPECT_EQ(spinner->day(), 28);
+    for (int i = 0; i < 3; ++i) root->wheel(40, 60, 0, -DateSpinner::ROW_HEIGHT / 2, false);  // a touchpad
+    EXPECT_EQ(spinner->day(), 27);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(reachedTheRoot, 0);
+
+    spinner->setSelectedDate(DateSpinner::dateOf(2008, 12, 26));
+    root->wheel(200, 60, 0, WheelEvent::NOTCH_PIXELS, true);  // past the latest date: left to the containers
+    EXPECT_EQ(spinner->year(), 2008);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(reachedTheRoot, 1);
 }
 
 TEST_F(Scrollers, AScrollerMovesItsContentWithADragWithinItsLength) {

@@ -5,6 +5,8 @@
 #include "platform/display/WheelEvent.hpp"
 #include "platform/runtime/Stage.hpp"
 
+#include <cmath>
+
 namespace platform {
 
 std::shared_ptr<DisplayRoot> DisplayRoot::of(Stage& stage) {
@@ -28,21 +30,32 @@ void DisplayRoot::pointerDown(double x, double y) {
     DisplayObject* target = objectUnderPoint(x, y);
     _pressed = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
     _pressedRaw = target;
+    _pressPoint = {x, y};
+    _dragged = false;
     send(PointerEvent::POINTER_DOWN, x, y, target);
 }
 
-void DisplayRoot::pointerMove(double x, double y) { send(PointerEvent::POINTER_MOVE, x, y, objectUnderPoint(x, y)); }
+bool DisplayRoot::beyondThePress(double x, double y) const {
+    return std::abs(x - _pressPoint.x) > PointerEvent::DRAG_THRESHOLD ||
+           std::abs(y - _pressPoint.y) > PointerEvent::DRAG_THRESHOLD;
+}
+
+void DisplayRoot::pointerMove(double x, double y) {
+    if (beyondThePress(x, y)) _dragged = true;
+    send(PointerEvent::POINTER_MOVE, x, y, objectUnderPoint(x, y));
+}
 
 void DisplayRoot::pointerUp(double x, double y) {
     DisplayObject* target = objectUnderPoint(x, y);
     auto pressed = _pressed.lock();
     const bool sameNode = target && pressed.get() == target && _pressedRaw == target;
+    const bool tapped = sameNode && !_dragged && !beyondThePress(x, y);
     _pressed.reset();
     _pressedRaw = nullptr;
     // Kept alive across the release, whose listeners may take it off the display.
     auto keep = target ? target->weak_from_this().lock() : nullptr;
     send(PointerEvent::POINTER_UP, x, y, target);
-    if (sameNode && target->parent() && contains(target)) send(PointerEvent::CLICK, x, y, target);
+    if (tapped && target->parent() && contains(target)) send(PointerEvent::CLICK, x, y, target);
 }
 
 void DisplayRoot::wheel(double x, double y, double deltaX, double deltaY, bool notched) {

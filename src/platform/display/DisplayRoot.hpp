@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.hpp"
+#include "platform/render/Point.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,7 @@ public:
 
     // Pointer input in the root's space. Each sends its event to the node under the pointer (or to the
     // root when nothing else is there) and up through its containers; a release on the node that was
-    // pressed is followed by a click.
+    // pressed is followed by a click, unless the press was a drag (PointerEvent::DRAG_THRESHOLD).
     void pointerDown(double x, double y);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
@@ -37,9 +38,13 @@ public:
 
 private:
     void send(const std::string& type, double x, double y, DisplayObject* target);
+    // Whether the point lies further than a tap may move from where the pointer was pressed.
+    bool beyondThePress(double x, double y) const;
 
     std::weak_ptr<DisplayObject> _pressed;
     DisplayObject* _pressedRaw = nullptr;
+    Point _pressPoint;
+    bool _dragged = false;
 };
 
 }  // namespace platform

@@ -15,6 +15,9 @@ public:
     static inline const std::string POINTER_UP = "mouseUp";
     static inline const std::string POINTER_MOVE = "mouseMove";
     static inline const std::string CLICK = "click";
+    // A press that moves further than this from where it began, along either axis (in the top's
+    // reference pixels), is a drag, not a tap.
+    static constexpr double DRAG_THRESHOLD = 5;
 
     PointerEvent(std::string type, Point stagePoint, DisplayObject* hitTarget);
 

@@ -57,13 +57,18 @@ void ButtonBase::onPointerDown(const Event& event) {
         *this, [this](Point p) { setOver(hitTestPoint(p.x, p.y)); },
         [this](Point p) {
             const bool over = hitTestPoint(p.x, p.y);
-            _pressed = false;
-            setOver(false);
+            release();
             if (!over || !enabled()) return;
             auto keep = weak_from_this().lock();
             clicked();
             dispatchEvent(Event(ViewEvents::BUTTON_CLICK));
-        });
+        },
+        [this] { release(); });
+}
+
+void ButtonBase::release() {
+    _pressed = false;
+    setOver(false);
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ class Image;
 
 // A pressable control with a label and an optional icon. States: "up", "down" while the user holds it
 // with the pointer over it, "disabled". A press released over the button sends BUTTON_CLICK (last,
-// as a listener may take the button away). Its skin provides the parts "labelDisplay" (a Label) and,
+// as a listener may take the button away), unless a container took the press over on the way (it
+// scrolled or turned a page: see PointerTracker). Its skin provides the parts "labelDisplay" (a Label) and,
 // optionally, "iconDisplay" (an Image); the button gives them its label and icon.
 class ButtonBase : public SkinnableComponent {
 public:
@@ -41,6 +42,7 @@ protected:
 private:
     void onPointerDown(const Event& event);
     void setOver(bool over);
+    void release();
 
     std::string _label;
     ImageSource _icon;

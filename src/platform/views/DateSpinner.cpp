@@ -1,6 +1,7 @@
 #include "platform/views/DateSpinner.hpp"
 
 #include "platform/display/PointerEvent.hpp"
+#include "platform/display/WheelEvent.hpp"
 #include "platform/views/Label.hpp"
 #include "platform/views/ViewEvents.hpp"
 
@@ -46,6 +47,7 @@ DateSpinner::DateSpinner() {
         }
     }
     addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) { onPointerDown(event); });
+    addEventListener(WheelEvent::MOUSE_WHEEL, [this](const Event& event) { onWheel(event); });
     updateDisplayList(0, 0);
 }
 
@@ -132,32 +134,56 @@ void DateSpinner::updateDisplayList(double width, double height) {
     }
 }
 
+DateSpinner::Wheel DateSpinner::wheelAt(double localX) const {
+    return static_cast<Wheel>(std::clamp(static_cast<int>(localX / (layoutWidth() / 3)), 0, 2));
+}
+
 void DateSpinner::onPointerDown(const Event& event) {
     if (!enabled() || layoutWidth() <= 0) return;
     const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
-    _pressedWheel = std::clamp(static_cast<int>(local.x / (layoutWidth() / 3)), 0, 2);
-    _pressY = local.y;
+    _pressedWheel = wheelAt(local.x);
+    _pressPoint = local;
     _stepsTaken = 0;
-    _dragged = false;
     _tracker.begin(
         *this,
         [this](Point p) {
-            const double dy = globalToLocal(p).y - _pressY;
+            const Point local = globalToLocal(p);
+            const auto gesture = _tracker.follow(_pressPoint, local, PointerTracker::Axis::Vertical);
+            if (gesture == PointerTracker::Gesture::Across) return _tracker.end();  // neither a tap nor a turn
+            const double dy = local.y - _pressPoint.y;
             // Dragging down brings the earlier values into the middle.
             const int steps = -static_cast<int>(std::trunc(dy / ROW_HEIGHT));
-            if (std::abs(dy) > 5) _dragged = true;
             if (steps == _stepsTaken) return;
-            const bool changed = turn(static_cast<Wheel>(_pressedWheel), steps - _stepsTaken);
+            const bool changed = turn(_pressedWheel, steps - _stepsTaken);
             _stepsTaken = steps;
             if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
         },
         [this](Point p) {
-            if (_dragged) return;
+            if (_tracker.gesture() != PointerTracker::Gesture::Tap) return;
             const double top = (layoutHeight() - 3 * ROW_HEIGHT) / 2;
             const double y = globalToLocal(p).y - top;
             const int steps = y < ROW_HEIGHT ? -1 : y >= 2 * ROW_HEIGHT ? 1 : 0;
-            if (steps != 0 && turn(static_cast<Wheel>(_pressedWheel), steps)) dispatchEvent(Event(ViewEvents::CHANGE));
+            if (steps != 0 && turn(_pressedWheel, steps)) dispatchEvent(Event(ViewEvents::CHANGE));
         });
+}
+
+void DateSpinner::onWheel(const Event& event) {
+    if (!enabled() || layoutWidth() <= 0) return;
+    const auto& wheel = static_cast<const WheelEvent&>(event);
+    if (wheel.deltaY() == 0) return;
+    const Wheel turned = wheelAt(globalToLocal(wheel.stagePoint()).x);
+    if (turned != _wheelTurned) _wheelDistance = 0;
+    _wheelTurned = turned;
+    // A wheel's notch turns one row; a touchpad turns a row for each row height it scrolls.
+    _wheelDistance += wheel.notched() ? wheel.deltaY() / WheelEvent::NOTCH_PIXELS * ROW_HEIGHT : wheel.deltaY();
+    const int steps = static_cast<int>(std::trunc(_wheelDistance / ROW_HEIGHT));
+    if (steps == 0) return event.stopPropagation();
+    _wheelDistance -= steps * ROW_HEIGHT;
+    // Down brings the later values into the middle, as a list scrolled down shows its later rows. A turn
+    // that cannot move the wheel (past a bound) is left to the containers.
+    if (!turn(turned, steps)) return;
+    event.stopPropagation();
+    dispatchEvent(Event(ViewEvents::CHANGE));
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ class Label;
 
 // A date chooser of three wheels: day, month, year. Dates are milliseconds since the epoch, taken at
 // local midnight; the selected date stays between the earliest and the latest selectable dates. A tap
-// above or below a wheel's middle row, or a drag of a whole row, turns that wheel by one step per row
+// above or below a wheel's middle row, a drag of a whole row, or the mouse wheel over it (a notch, or a
+// touchpad's scroll of a row's height, down for the later values) turns that wheel by one step per row
 // (a day is clamped to the length of its month); each turn by the user sends CHANGE. Setting the date
 // or the bounds from code sends nothing.
 class DateSpinner : public UIComponent {
@@ -52,7 +53,9 @@ private:
     // Turns a wheel by steps; true when the date changed.
     bool turn(Wheel wheel, int steps);
     void clampToBounds();
+    Wheel wheelAt(double localX) const;
     void onPointerDown(const Event& event);
+    void onWheel(const Event& event);
     std::string textOf(Wheel wheel, int offset) const;
 
     int _year = 2000, _month = 1, _day = 1;
@@ -60,10 +63,11 @@ private:
     MonthNames _monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::array<std::array<std::shared_ptr<Label>, 3>, 3> _cells;  // [wheel][row above, middle, below]
     PointerTracker _tracker;
-    int _pressedWheel = 0;
-    double _pressY = 0;
+    Wheel _pressedWheel = DAY;
+    Point _pressPoint;
     int _stepsTaken = 0;
-    bool _dragged = false;
+    Wheel _wheelTurned = DAY;
+    double _wheelDistance = 0;
 };
 
 }  // namespace platform

@@ -85,23 +85,31 @@ void HSlider::onPointerDown(const Event& event) {
     auto thumbPart = thumb();
     if (!enabled() || !thumbPart || !track()) return;
     const auto& pointer = static_cast<const PointerEvent&>(event);
-    const Point local = globalToLocal(pointer.stagePoint());
+    _pressPoint = globalToLocal(pointer.stagePoint());
     DisplayObject* hit = pointer.hitTarget();
-    if (hit && (hit == thumbPart.get() || thumbPart->contains(hit))) {
-        _grabOffset = local.x - thumbPart->x();
-        _tracker.begin(
-            *this,
-            [this](Point p) {
-                if (userValue(valueAtThumbX(globalToLocal(p).x - _grabOffset))) dispatchEvent(Event(ViewEvents::CHANGE));
-            },
-            [this](Point) { dispatchEvent(Event(ViewEvents::CHANGE_END)); });
-        return;
-    }
-    // Anywhere else on the slider is the track, whatever a skin lays over it.
-    const bool changed = userValue(valueAtThumbX(local.x - thumbPart->layoutWidth() / 2));
-    auto keep = weak_from_this().lock();
-    if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
-    dispatchEvent(Event(ViewEvents::CHANGE_END));
+    // A press on the thumb holds it where it was taken; anywhere else on the slider (the track,
+    // whatever a skin lays over it) brings the thumb's centre under the pointer.
+    const bool onThumb = hit && (hit == thumbPart.get() || thumbPart->contains(hit));
+    _grabOffset = onThumb ? _pressPoint.x - thumbPart->x() : thumbPart->layoutWidth() / 2;
+    _tracker.begin(
+        *this,
+        [this](Point p) {
+            const Point local = globalToLocal(p);
+            // The thumb's own press goes on: it shows the thumb held.
+            const auto gesture = _tracker.follow(_pressPoint, local, PointerTracker::Axis::Horizontal,
+                                                 PointerTracker::Claim::FromContainers);
+            if (gesture == PointerTracker::Gesture::Across) return _tracker.end();  // no move of the slider's
+            if (gesture == PointerTracker::Gesture::Drag && userValue(valueAtThumbX(local.x - _grabOffset)))
+                dispatchEvent(Event(ViewEvents::CHANGE));
+        },
+        [this](Point) {
+            // A tap on the thumb leaves the value; one on the track moves it there.
+            const bool changed = _tracker.gesture() == PointerTracker::Gesture::Tap &&
+                                 userValue(valueAtThumbX(_pressPoint.x - _grabOffset));
+            auto keep = weak_from_this().lock();
+            if (changed) dispatchEvent(Event(ViewEvents::CHANGE));
+            dispatchEvent(Event(ViewEvents::CHANGE_END));
+        });
 }
 
 }  // namespace platform

@@ -10,9 +10,11 @@ class Button;
 // A horizontal slider: a value between minimum and maximum, in steps of stepSize from the minimum
 // (0: any value). Its skin provides the buttons "track" and "thumb"; the slider places the thumb at
 // x = track x + (value − minimum)/(maximum − minimum) · (track width − thumb width) and sends THUMB_MOVE
-// after each placement. Dragging the thumb moves the value with the pointer, sending CHANGE at each new
-// value, and CHANGE_END at the release; a tap anywhere else on the slider (the track) puts the thumb's centre there, with CHANGE
-// and CHANGE_END. Setting the value (or the bounds) from code sends neither.
+// after each placement. Dragging sideways moves the value with the pointer (the thumb held where it was
+// taken, or its centre under the pointer from a press on the track), sending CHANGE at each new value,
+// and CHANGE_END at the release; a tap on the track puts the thumb's centre there, with CHANGE and
+// CHANGE_END. A press that moves up or down first, or that a container takes over as it scrolls,
+// changes nothing and sends neither. Setting the value (or the bounds) from code sends neither.
 class HSlider : public SkinnableComponent {
 public:
     HSlider();
@@ -45,6 +47,7 @@ private:
     void onPointerDown(const Event& event);
 
     double _minimum = 0, _maximum = 10, _stepSize = 1, _value = 0;
+    Point _pressPoint;
     double _grabOffset = 0;
     PointerTracker _tracker;
 };

@@ -183,28 +183,30 @@ void List::onPointerDown(const Event& event) {
     if (_wheelPause) _wheelPause->reset();
     const Point local = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
     const bool vertical = _orientation == Orientation::Vertical;
-    _pressAlong = vertical ? local.y : local.x;
+    const auto axis = vertical ? PointerTracker::Axis::Vertical : PointerTracker::Axis::Horizontal;
+    _pressPoint = local;
     _pressPosition = _scrollPosition;
-    _scrolled = false;
+    const auto alongOf = [vertical](Point point) { return vertical ? point.y : point.x; };
     _tracker.begin(
         *this,
-        [this, vertical](Point p) {
+        [this, axis, alongOf](Point p) {
             const Point l = globalToLocal(p);
-            const double delta = (vertical ? l.y : l.x) - _pressAlong;
-            if (std::abs(delta) > DRAG_THRESHOLD) _scrolled = true;
-            if (_scrolled) setScrollPosition(_pressPosition - delta);
+            if (_tracker.follow(_pressPoint, l, axis) == PointerTracker::Gesture::Drag)
+                setScrollPosition(_pressPosition - (alongOf(l) - alongOf(_pressPoint)));
         },
-        [this, vertical](Point p) {
-            const Point l = globalToLocal(p);
-            const double along = vertical ? l.y : l.x;
-            if (_scrolled) return settle(along - _pressAlong);
+        [this, alongOf](Point p) {
+            const double along = alongOf(globalToLocal(p));
+            if (_tracker.gesture() == PointerTracker::Gesture::Drag) return settle(along - alongOf(_pressPoint));
+            if (_tracker.gesture() == PointerTracker::Gesture::Across) return;
             const double size = effectiveItemSize();
             if (size <= 0 || along < 0 || along >= viewportLength()) return;
             const auto index = static_cast<size_t>(std::floor((along + _scrollPosition) / size));
             if (index >= length() || static_cast<int>(index) == _selectedIndex) return;
             setSelectedIndex(static_cast<int>(index));
             dispatchEvent(Event(ViewEvents::CHANGE));
-        });
+        },
+        // A control inside took the press (a page's own scroller): a turn stopped by the press ends.
+        [this] { settle(0); });
 }
 
 void List::settle(double releaseDelta) {

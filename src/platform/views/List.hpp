@@ -18,19 +18,19 @@ namespace platform {
 // takes `itemSize` along the list (0: the whole viewport, one page per item). Only the renderers of the
 // items in view exist; they are reused as the list scrolls. The content is clipped to the list.
 // - Dragging along the list scrolls it; with page scrolling the release settles on the nearest page,
-//   or the next one in the drag's direction once the drag went a quarter page.
+//   or the next one in the drag's direction once the drag went a quarter page. A drag is the list's
+//   alone: no tap of the control in an item that it started on.
 // - The mouse wheel scrolls it along the list (a horizontal list takes a wheel's vertical notches too,
 //   not a touchpad's vertical scroll). With page scrolling a wheel's notch turns one page, and a
 //   touchpad's scroll moves it as a drag does and settles like a release once it has paused for
 //   WHEEL_PAUSE_MS. A turn that cannot move the list is left to its containers.
-// - A tap that did not scroll selects the tapped item and sends CHANGE; selecting from code (or
-//   clearing the selection) sends nothing.
+// - A tap (a press that did not move further than PointerEvent::DRAG_THRESHOLD) selects the tapped item
+//   and sends CHANGE; selecting from code (or clearing the selection) sends nothing.
 // - The scroll position, clamped to the content, sends SCROLL when it moves.
 class List : public UIComponent {
 public:
     enum class Orientation { Vertical, Horizontal };
     using RendererFactory = std::function<std::shared_ptr<ItemRenderer>()>;
-    static constexpr double DRAG_THRESHOLD = 5;
     static constexpr double PAGE_SNAP_MS = 300;
     static constexpr double WHEEL_PAUSE_MS = 150;
 
@@ -94,9 +94,8 @@ private:
     std::map<size_t, std::shared_ptr<ItemRenderer>> _shown;
     std::vector<std::shared_ptr<ItemRenderer>> _pool;
     PointerTracker _tracker;
-    double _pressAlong = 0;
+    Point _pressPoint;
     double _pressPosition = 0;
-    bool _scrolled = false;
     std::shared_ptr<int> _tweenTarget;
     std::unique_ptr<Timer> _wheelPause;
     double _snapTarget = 0;

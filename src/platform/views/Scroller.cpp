@@ -5,7 +5,6 @@
 #include "platform/views/ViewEvents.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -58,15 +57,14 @@ void Scroller::updateDisplayList(double width, double height) {
 
 void Scroller::onPointerDown(const Event& event) {
     if (!enabled() || !_content) return;
-    _pressY = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint()).y;
+    _pressPoint = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
     _pressPosition = _position;
-    _dragging = false;
     _tracker.begin(
         *this,
         [this](Point p) {
-            const double dy = globalToLocal(p).y - _pressY;
-            if (std::abs(dy) > DRAG_THRESHOLD) _dragging = true;
-            if (_dragging) setVerticalScrollPosition(_pressPosition - dy);
+            const Point local = globalToLocal(p);
+            if (_tracker.follow(_pressPoint, local, PointerTracker::Axis::Vertical) == PointerTracker::Gesture::Drag)
+                setVerticalScrollPosition(_pressPosition - (local.y - _pressPoint.y));
         },
         nullptr);
 }

@@ -12,11 +12,10 @@ namespace platform {
 // preferred height, is clipped to the scroller and moves up by the scroll position (clamped to the
 // content). Dragging up and down scrolls it, and so does the mouse wheel (a wheel turn that cannot move
 // it any further is left to the containers); SCROLL follows each move. A press that does not drag
-// passes on to the content as usual.
+// passes on to the content as usual; one that drags is the scroller's alone, and no tap of the control
+// it started on.
 class Scroller : public UIComponent {
 public:
-    static constexpr double DRAG_THRESHOLD = 5;
-
     Scroller();
     std::string typeName() const override { return "Scroller"; }
 
@@ -39,8 +38,8 @@ private:
     std::shared_ptr<UIComponent> _content;
     std::shared_ptr<Shape> _clip;
     double _position = 0;
-    double _pressY = 0, _pressPosition = 0;
-    bool _dragging = false;
+    Point _pressPoint;
+    double _pressPosition = 0;
     PointerTracker _tracker;
 };
 

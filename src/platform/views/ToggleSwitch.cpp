@@ -6,7 +6,6 @@
 #include "platform/views/ViewEvents.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -72,26 +71,35 @@ void ToggleSwitch::onPointerDown(const Event& event) {
     if (!enabled()) return;
     Tween::killTweensOf(_tweenTarget.get());
     _pressed = true;
-    _dragging = false;
-    _pressX = static_cast<const PointerEvent&>(event).stageX();
+    _pressPoint = globalToLocal(static_cast<const PointerEvent&>(event).stagePoint());
     _pressPosition = _thumbPosition;
     invalidateSkinState();
     _tracker.begin(
         *this,
         [this](Point p) {
-            const double dx = globalToLocal(p).x - globalToLocal({_pressX, p.y}).x;
-            if (std::abs(dx) > DRAG_THRESHOLD) _dragging = true;
-            if (_dragging && travel() > 0) setThumbPosition(_pressPosition + dx / travel());
+            const Point local = globalToLocal(p);
+            const auto gesture = _tracker.follow(_pressPoint, local, PointerTracker::Axis::Horizontal);
+            if (gesture == PointerTracker::Gesture::Across) {
+                // Neither a tap nor a slide of the thumb.
+                _tracker.end();
+                return letGo(_selected);
+            }
+            if (gesture == PointerTracker::Gesture::Drag && travel() > 0)
+                setThumbPosition(_pressPosition + (local.x - _pressPoint.x) / travel());
         },
         [this](Point) {
-            _pressed = false;
-            const bool wasSelected = _selected;
-            _selected = _dragging ? _thumbPosition >= 0.5 : !_selected;
-            _dragging = false;
-            invalidateSkinState();
-            slideTo(_selected ? 1 : 0);
-            if (_selected != wasSelected) dispatchEvent(Event(ViewEvents::CHANGE));
-        });
+            letGo(_tracker.gesture() == PointerTracker::Gesture::Drag ? _thumbPosition >= 0.5 : !_selected);
+        },
+        [this] { letGo(_selected); });
+}
+
+void ToggleSwitch::letGo(bool selected) {
+    _pressed = false;
+    const bool wasSelected = _selected;
+    _selected = selected;
+    invalidateSkinState();
+    slideTo(_selected ? 1 : 0);
+    if (_selected != wasSelected) dispatchEvent(Event(ViewEvents::CHANGE));
 }
 
 }  // namespace platform
