@@ -15,20 +15,18 @@ std::string describe(const std::filesystem::path& path, const std::string& probl
 
 FileReference::FileReference() = default;
 
-FileReference::~FileReference() { *_alive = false; }
-
 void FileReference::browseAndLoad(LoadNotices notices) {
-    FileDialogs::current().askFileToOpen([alive = _alive, notices = std::move(notices)](auto chosen) {
-        if (!*alive) return;
+    FileDialogs::current().askFileToOpen([alive = _lifetime.watch(), notices = std::move(notices)](auto chosen) {
+        if (!alive.alive()) return;
         if (!chosen) {
             if (notices.cancelled) notices.cancelled();
             return;
         }
         if (notices.selected) notices.selected(*chosen);
-        if (!*alive) return;
+        if (!alive.alive()) return;
         // The bytes are read in a task of their own, so that the "selected" state is seen first.
         Runtime::current().post([alive, notices, path = *chosen] {
-            if (!*alive) return;
+            if (!alive.alive()) return;
             std::string bytes;
             try {
                 bytes = readWhole(path);
@@ -43,8 +41,8 @@ void FileReference::browseAndLoad(LoadNotices notices) {
 
 void FileReference::save(std::string bytes, const std::string& proposedName, SaveNotices notices) {
     FileDialogs::current().askFileToSave(
-        proposedName, [alive = _alive, bytes = std::move(bytes), notices = std::move(notices)](auto chosen) {
-            if (!*alive) return;
+        proposedName, [alive = _lifetime.watch(), bytes = std::move(bytes), notices = std::move(notices)](auto chosen) {
+            if (!alive.alive()) return;
             if (!chosen) {
                 if (notices.cancelled) notices.cancelled();
                 return;

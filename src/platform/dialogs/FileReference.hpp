@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/events/LifetimeToken.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -34,7 +35,6 @@ public:
     };
 
     FileReference();
-    ~FileReference();
     FileReference(const FileReference&) = delete;
     FileReference& operator=(const FileReference&) = delete;
 
@@ -53,7 +53,7 @@ public:
     static void writeWhole(const std::filesystem::path& path, const std::string& bytes);
 
 private:
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifetimeToken _lifetime;
 };
 
 }  // namespace platform

@@ -6,8 +6,6 @@ namespace platform {
 
 ScriptedFileDialogs::ScriptedFileDialogs() = default;
 
-ScriptedFileDialogs::~ScriptedFileDialogs() { *_alive = false; }
-
 void ScriptedFileDialogs::scriptOpenAnswer(std::optional<std::filesystem::path> answer) {
     _openAnswers.push_back(std::move(answer));
 }
@@ -32,8 +30,8 @@ void ScriptedFileDialogs::answerLater(std::deque<std::optional<std::filesystem::
         chosen = std::move(script.front());
         script.pop_front();
     }
-    Runtime::current().post([alive = _alive, answer = std::move(answer), chosen = std::move(chosen)] {
-        if (*alive) answer(chosen);
+    Runtime::current().post([alive = _lifetime.watch(), answer = std::move(answer), chosen = std::move(chosen)] {
+        if (alive.alive()) answer(chosen);
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/dialogs/FileDialogs.hpp"
+#include "platform/events/LifetimeToken.hpp"
 
 #include <deque>
-#include <memory>
 #include <vector>
 
 namespace platform {
@@ -14,7 +14,6 @@ namespace platform {
 class ScriptedFileDialogs final : public FileDialogs {
 public:
     ScriptedFileDialogs();
-    ~ScriptedFileDialogs() override;
 
     void scriptOpenAnswer(std::optional<std::filesystem::path> answer);
     void scriptSaveAnswer(std::optional<std::filesystem::path> answer);
@@ -33,7 +32,7 @@ private:
     std::deque<std::optional<std::filesystem::path>> _saveAnswers;
     int _openDialogsShown = 0;
     std::vector<std::string> _proposedSaveNames;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifetimeToken _lifetime;
 };
 
 }  // namespace platform

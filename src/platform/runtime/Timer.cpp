@@ -12,10 +12,7 @@ double sanitizedDelay(double delayMs) { return std::isfinite(delayMs) ? std::max
 Timer::Timer(double delayMs, int repeatCount)
     : _runtime(Runtime::current()), _delayMs(sanitizedDelay(delayMs)), _repeatCount(repeatCount) {}
 
-Timer::~Timer() {
-    *_alive = false;
-    stop();
-}
+Timer::~Timer() { stop(); }
 
 void Timer::setDelay(double delayMs) { _delayMs = sanitizedDelay(delayMs); }
 
@@ -52,10 +49,10 @@ void Timer::onTick() {
     ++_currentCount;
     const bool last = _repeatCount > 0 && _currentCount >= _repeatCount;
     if (!last) scheduleTick();
-    std::weak_ptr<bool> alive = _alive;
+    const auto alive = _lifetime.watch();
     static const Event tick(TIMER);
     dispatchEvent(tick);
-    if (alive.expired() || !last || !_running || _pending) return;
+    if (!alive.alive() || !last || !_running || _pending) return;
     _running = false;
     static const Event complete(TIMER_COMPLETE);
     dispatchEvent(complete);

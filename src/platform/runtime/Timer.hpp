@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/runtime/Runtime.hpp"
 
-#include <memory>
 #include <optional>
 
 namespace platform {
@@ -48,7 +48,7 @@ private:
     std::optional<TaskId> _pending;
     uint64_t _startMs = 0;
     uint64_t _ticksSinceStart = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifetimeToken _lifetime;
 };
 
 }  // namespace platform
