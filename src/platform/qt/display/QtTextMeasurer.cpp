@@ -2,8 +2,13 @@
 
 #include "platform/qt/display/QtFonts.hpp"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace platform {
 
@@ -18,16 +23,65 @@ const QImage& referenceDevice() {
     }();
     return device;
 }
+
+// Building a font and its metrics costs more than measuring a short run with them, and a layout
+// measures many runs in a few fonts: the metrics are kept per font, a bounded number of fonts at a
+// time. They hold the application's font engines, so they go when the application object does.
+// Layouts are also filled on the paint thread, hence the lock.
+constexpr size_t MAXIMUM_CACHED_FONTS = 64;
+
+struct FontOrder {
+    bool operator()(const Font& a, const Font& b) const {
+        return std::tie(a.family, a.size, a.bold, a.italic, a.underline) <
+               std::tie(b.family, b.size, b.bold, b.italic, b.underline);
+    }
+};
+
+struct MetricsCache {
+    std::mutex lock;
+    std::map<Font, QFontMetricsF, FontOrder> byFont;
+    bool forgottenWithTheApplication = false;
+};
+
+// Never destroyed: entries left at exit would otherwise outlive Qt's font engines.
+MetricsCache& metricsCache() {
+    static MetricsCache& cache = *new MetricsCache;
+    return cache;
+}
+
+void forgetCachedMetrics() {
+    MetricsCache& cache = metricsCache();
+    const std::lock_guard guard(cache.lock);
+    cache.byFont.clear();
+    cache.forgottenWithTheApplication = false;
+}
+
+template <typename Measure>
+auto measureWith(const Font& font, Measure measure) {
+    MetricsCache& cache = metricsCache();
+    const std::lock_guard guard(cache.lock);
+    auto found = cache.byFont.find(font);
+    if (found == cache.byFont.end()) {
+        if (cache.byFont.size() >= MAXIMUM_CACHED_FONTS) cache.byFont.clear();
+        if (!cache.forgottenWithTheApplication) {
+            qAddPostRoutine(forgetCachedMetrics);
+            cache.forgottenWithTheApplication = true;
+        }
+        found = cache.byFont.emplace(font, QFontMetricsF(QtFonts::toQFont(font), &referenceDevice())).first;
+    }
+    return measure(found->second);
+}
 }  // namespace
 
 double QtTextMeasurer::advance(const std::string& text, const Font& font) const {
-    QFontMetricsF metrics(QtFonts::toQFont(font), &referenceDevice());
-    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString run = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return measureWith(font, [&](const QFontMetricsF& metrics) { return metrics.horizontalAdvance(run); });
 }
 
 FontMetrics QtTextMeasurer::metrics(const Font& font) const {
-    QFontMetricsF metrics(QtFonts::toQFont(font), &referenceDevice());
-    return {metrics.ascent(), metrics.descent(), metrics.leading()};
+    return measureWith(font, [](const QFontMetricsF& metrics) {
+        return FontMetrics{metrics.ascent(), metrics.descent(), metrics.leading()};
+    });
 }
 
 }  // namespace platform
