@@ -71,6 +71,7 @@ bool ApplicationLauncher::tabsShown() const {
 }
 
 std::shared_ptr<HealthSensorConsole> ApplicationLauncher::measureConsole() const {
-    const auto measureView = std::dynamic_pointer_cast<MeasureView>(ApplicationGlobalModel::getInstance().measureView());
+    const auto measureView =
+        std::dynamic_pointer_cast<MeasureView>(ApplicationGlobalModel::getInstance().measureView());
     return measureView ? measureView->sensorConsole() : nullptr;
 }

@@ -22,8 +22,8 @@ std::filesystem::path ScreenshotWriter::writeOne(const std::string& label) {
     std::snprintf(number, sizeof number, "%03d", _written);
     const auto file = _folder / ("tembrel-" + std::string(number) + (label.empty() ? "" : "-" + label) + ".png");
     const auto* alerts = _alerts;
-    platform::QtRasterizer::writePng(*_root, static_cast<int>(_stage.stageWidth()), static_cast<int>(_stage.stageHeight()),
-                                     file, 0x000000, [alerts](QImage& picture) {
+    platform::QtRasterizer::writePng(*_root, static_cast<int>(_stage.stageWidth()),
+                                     static_cast<int>(_stage.stageHeight()), file, 0x000000, [alerts](QImage& picture) {
                                          if (alerts) alerts->paintOpenAlerts(picture);
                                      });
     ++_written;

@@ -18,8 +18,8 @@ class TabTour {
 public:
     static constexpr uint32_t START_LIMIT_MS = 20000;
 
-    TabTour(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root, ScreenWalk::Picture picture,
-            ScreenWalk::Ending ending);
+    TabTour(const ApplicationLauncher& launcher, std::shared_ptr<platform::DisplayRoot> root,
+            ScreenWalk::Picture picture, ScreenWalk::Ending ending);
 
     void start() { _walk.start(); }
 

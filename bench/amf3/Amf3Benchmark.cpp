@@ -26,7 +26,9 @@ struct Record {
 const platform::Amf3Registry& types() {
     static platform::Amf3Registry registry = [] {
         platform::Amf3Registry made;
-        made.define<Point>("bench.Point").field("amplitude", &Point::amplitude).field("captureTime", &Point::captureTime);
+        made.define<Point>("bench.Point")
+            .field("amplitude", &Point::amplitude)
+            .field("captureTime", &Point::captureTime);
         made.define<Window>("bench.Window").field("points", &Window::points).field("quality", &Window::quality);
         made.define<Record>("bench.Record").field("signal", &Record::signal).field("windows", &Record::windows);
         return made;

@@ -1,5 +1,6 @@
-// One display frame, painted as the window host paints it, of a busy screen: 200 shapes and 20 text fields at the reference size of
-// 320 x 480, drawn into an image. The budget is 4 ms median (a phone redraws 20 to 24 times a second).
+// One display frame, painted as the window host paints it, of a busy screen: 200 shapes and 20 text fields at the
+// reference size of 320 x 480, drawn into an image. The budget is 4 ms median (a phone redraws 20 to 24 times a
+// second).
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"

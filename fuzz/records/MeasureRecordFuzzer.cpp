@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto again = MeasureRecordCodec::decode(MeasureRecordCodec::encode(*record));
     if (again.toString() != record->toString()) std::abort();
-    const auto samples = [](const PulseMeasureData& r) { return r.pulseSignalSamples ? r.pulseSignalSamples->size() : 0; };
+    const auto samples = [](const PulseMeasureData& r) {
+        return r.pulseSignalSamples ? r.pulseSignalSamples->size() : 0;
+    };
     if (samples(again) != samples(*record)) std::abort();
     return 0;
 }

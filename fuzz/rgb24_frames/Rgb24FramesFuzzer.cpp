@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A copy of exactly the claimed length, so that the sanitizer sees any read past its end.
     const std::vector<uint8_t> buffer(data + 12, data + size);
     const auto bitmap = platform::V4l2Frames::rgb24ToArgb(buffer.data(), buffer.size(), width, height, bytesPerLine);
-    if (!bitmap.empty() && (static_cast<uint32_t>(bitmap.width()) != width || static_cast<uint32_t>(bitmap.height()) != height)) {
+    if (!bitmap.empty() &&
+        (static_cast<uint32_t>(bitmap.width()) != width || static_cast<uint32_t>(bitmap.height()) != height)) {
         std::abort();
     }
     return 0;

@@ -26,7 +26,8 @@ constexpr double LENS_X = 34, LENS_Y = 32, LENS_RADIUS = 13, TORCH_Y = 66, TORCH
 
 void linearFill(Graphics& g, const std::vector<uint32_t>& colors, const std::vector<double>& alphas,
                 const std::vector<double>& ratios, double x, double y, double width, double height, double radians) {
-    g.beginGradientFill(GradientType::Linear, colors, alphas, ratios, Matrix::gradientBox(width, height, radians, x, y));
+    g.beginGradientFill(GradientType::Linear, colors, alphas, ratios,
+                        Matrix::gradientBox(width, height, radians, x, y));
 }
 
 void radialFill(Graphics& g, const std::vector<uint32_t>& colors, const std::vector<double>& alphas,

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     const auto operatingSystem = AppPlateformOSEnum::toString(AppPlateformOSEnum::LINUX);
     for (const auto& picture : GuidelinePictures::all()) {
         for (const int densityClass : PagedListRendererHelper::IMAGE_DENSITY_CLASSES) {
-            const auto file = package / PagedListRendererHelper::imagePath(picture.name, operatingSystem, densityClass).substr(1);
+            const auto file =
+                package / PagedListRendererHelper::imagePath(picture.name, operatingSystem, densityClass).substr(1);
             std::filesystem::create_directories(file.parent_path());
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
             out << platform::PngCodec::encode(*GuidelinePictures::render(picture, densityClass));

@@ -61,11 +61,28 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
     auto& settings = options.synthetic;
     // Options that take a value; the sets say which source each one belongs to.
     const std::map<std::string, Handler> valued = {
-        {"--csv", [&](const std::string& v) { options.csvPath = v; csvGiven = true; }},
-        {"--start-ms", [&](const std::string& v) { options.startMs = wholeNumberIn("--start-ms", v, 0, 4294967295u); recordingOnly.insert("--start-ms"); }},
-        {"--play", [&](const std::string& v) { options.playPath = v; playGiven = true; }},
-        {"--record", [&](const std::string& v) { options.recordPath = v; measureOnly.insert("--record"); }},
-        {"--duration", [&](const std::string& v) {
+        {"--csv",
+         [&](const std::string& v) {
+             options.csvPath = v;
+             csvGiven = true;
+         }},
+        {"--start-ms",
+         [&](const std::string& v) {
+             options.startMs = wholeNumberIn("--start-ms", v, 0, 4294967295u);
+             recordingOnly.insert("--start-ms");
+         }},
+        {"--play",
+         [&](const std::string& v) {
+             options.playPath = v;
+             playGiven = true;
+         }},
+        {"--record",
+         [&](const std::string& v) {
+             options.recordPath = v;
+             measureOnly.insert("--record");
+         }},
+        {"--duration",
+         [&](const std::string& v) {
              measureOnly.insert("--duration");
              options.durationS = wholeNumberIn("--duration", v, 0, 3600);
              if (options.durationS != 0 && options.durationS < VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) {
@@ -83,13 +100,41 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
              if (v != "on" && v != "off") throw MeasureOptionsError("--smart takes on or off, not \"" + v + "\"");
              options.smart = v == "on";
          }},
-        {"--rate", [&](const std::string& v) { settings.pulseRateBpm = numberIn("--rate", v, 1, 300); syntheticOnly.insert("--rate"); }},
-        {"--colour", [&](const std::string& v) { settings.fingerColour = colourOf(v); syntheticOnly.insert("--colour"); }},
-        {"--amplitude", [&](const std::string& v) { settings.pulseAmplitude = numberIn("--amplitude", v, 0, 127); syntheticOnly.insert("--amplitude"); }},
-        {"--fps", [&](const std::string& v) { settings.framesPerSecond = numberIn("--fps", v, 1, 240); syntheticOnly.insert("--fps"); }},
-        {"--noise", [&](const std::string& v) { settings.noise = numberIn("--noise", v, 0, 50); syntheticOnly.insert("--noise"); }},
-        {"--jitter", [&](const std::string& v) { settings.jitterMs = numberIn("--jitter", v, 0, 1000); syntheticOnly.insert("--jitter"); }},
-        {"--seed", [&](const std::string& v) { settings.seed = wholeNumberIn("--seed", v, 0, 4294967295u); syntheticOnly.insert("--seed"); }},
+        {"--rate",
+         [&](const std::string& v) {
+             settings.pulseRateBpm = numberIn("--rate", v, 1, 300);
+             syntheticOnly.insert("--rate");
+         }},
+        {"--colour",
+         [&](const std::string& v) {
+             settings.fingerColour = colourOf(v);
+             syntheticOnly.insert("--colour");
+         }},
+        {"--amplitude",
+         [&](const std::string& v) {
+             settings.pulseAmplitude = numberIn("--amplitude", v, 0, 127);
+             syntheticOnly.insert("--amplitude");
+         }},
+        {"--fps",
+         [&](const std::string& v) {
+             settings.framesPerSecond = numberIn("--fps", v, 1, 240);
+             syntheticOnly.insert("--fps");
+         }},
+        {"--noise",
+         [&](const std::string& v) {
+             settings.noise = numberIn("--noise", v, 0, 50);
+             syntheticOnly.insert("--noise");
+         }},
+        {"--jitter",
+         [&](const std::string& v) {
+             settings.jitterMs = numberIn("--jitter", v, 0, 1000);
+             syntheticOnly.insert("--jitter");
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             settings.seed = wholeNumberIn("--seed", v, 0, 4294967295u);
+             syntheticOnly.insert("--seed");
+         }},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];

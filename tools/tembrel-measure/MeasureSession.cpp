@@ -58,11 +58,12 @@ void setUpConfiguration(platform::VirtualRuntime& runtime) {
 class ShownMessages {
 public:
     ShownMessages()
-        : _listener(ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::DISPLAY, [this](const platform::Event& e) {
-              const auto& message = static_cast<const MessagePopUpEvent&>(e).message();
-              ++_count;
-              if (message) _last = message->body();
-          })) {}
+        : _listener(ApplicationEventDispatcher::addEventListener(
+              MessagePopUpEvent::DISPLAY, [this](const platform::Event& e) {
+                  const auto& message = static_cast<const MessagePopUpEvent&>(e).message();
+                  ++_count;
+                  if (message) _last = message->body();
+              })) {}
     ~ShownMessages() { ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::DISPLAY, _listener); }
     ShownMessages(const ShownMessages&) = delete;
     ShownMessages& operator=(const ShownMessages&) = delete;
@@ -87,7 +88,8 @@ VeltrinContext phoneContext() {
 void reportRunTicks(Veltrin& engine, MeasureOutcome& outcome, const MeasureSession::LiveListener& onLiveHeartRate) {
     auto onRunTick = [&engine, &outcome, onLiveHeartRate](const platform::Event& event) {
         const bool lost = event.type() == VeltrinEvents::PULSE_SIGNAL_LOST_EVENT.type();
-        const MeasureOutcome::LiveHeartRate rate{engine.currentMeasureRunDuration(), engine.KVR(), engine.KVRmean(), lost};
+        const MeasureOutcome::LiveHeartRate rate{engine.currentMeasureRunDuration(), engine.KVR(), engine.KVRmean(),
+                                                 lost};
         outcome.heartRates.push_back(rate);
         if (onLiveHeartRate) onLiveHeartRate(rate);
     };
@@ -104,8 +106,9 @@ void describeEnd(const Veltrin& engine, MeasureOutcome& outcome) {
         outcome.KVRmean = result.KVRmean();
         outcome.nbSamples = static_cast<uint32_t>(result.nbSamples());
         outcome.nbValidSamples = static_cast<uint32_t>(result.nbValidSamples());
-        outcome.kind = engine.measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID ? MeasureOutcome::Kind::Valid
-                                                                                        : MeasureOutcome::Kind::NonValid;
+        outcome.kind = engine.measureStatus() == PulseMeasureStatusEnum::FINISHED_VALID
+                           ? MeasureOutcome::Kind::Valid
+                           : MeasureOutcome::Kind::NonValid;
     }
 }
 
@@ -123,7 +126,8 @@ MeasureOutcome replay(const MeasureOptions& options, const MeasureSession::LiveL
     MeasureOutcome outcome;
     bool ended = false;
     reportRunTicks(engine, outcome, onLiveHeartRate);
-    engine.addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), [&](const platform::Event&) { ended = true; });
+    engine.addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(),
+                            [&](const platform::Event&) { ended = true; });
     runtime.runUntilIdle();
     if (engine.state() != VeltrinStatesEnum::READY_STATE)
         throw platform::PlatformError("cannot replay " + options.playPath.string() + ": " + shown.last());
@@ -160,7 +164,8 @@ MeasureOutcome MeasureSession::run(const MeasureOptions& options, const LiveList
     if (options.recordPath) dialogs.scriptSaveAnswer(*options.recordPath);
     const ShownMessages shown;
     const uint32_t mode = options.recordPath ? SensorModesEnum::RECORD_MODE : SensorModesEnum::CAPTURE_MODE;
-    Veltrin engine(std::make_shared<MobileCameraSensor>(), runtime.stage(), mode, std::move(conditions), phoneContext());
+    Veltrin engine(std::make_shared<MobileCameraSensor>(), runtime.stage(), mode, std::move(conditions),
+                   phoneContext());
 
     MeasureOutcome outcome;
     bool ended = false;
