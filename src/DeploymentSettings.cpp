@@ -18,8 +18,8 @@ bool isMadeOf(const std::string& text, size_t length, const std::function<bool(u
 // The value, or empty with a trace line naming the setting when the check refuses it.
 std::string checked(const std::string& value, const char* name, const std::function<bool(const std::string&)>& check) {
     if (check(value)) return value;
-    platform::Trace::error(std::string("deployment settings: the ") + name + (value.empty() ? " is missing" : " is malformed") +
-                           "; its service is switched off");
+    platform::Trace::error(std::string("deployment settings: the ") + name +
+                           (value.empty() ? " is missing" : " is malformed") + "; its service is switched off");
     return "";
 }
 
@@ -44,7 +44,8 @@ DeploymentSettings DeploymentSettings::parse(const std::string& xmlText) {
     DeploymentSettings settings;
     settings.storeId = checked(root.child("storeId").text(), "store identifier",
                                [](const std::string& text) { return !text.empty(); });
-    settings.facebookAppId = checked(root.child("facebookAppId").text(), "Facebook application identifier", isFacebookAppId);
+    settings.facebookAppId =
+        checked(root.child("facebookAppId").text(), "Facebook application identifier", isFacebookAppId);
     settings.analyticsApiKey = checked(root.child("analyticsApiKey").text(), "analytics API key", isAnalyticsApiKey);
     settings.sharePictureServer = checked(root.child("sharePictureServer").text(), "share picture server",
                                           platform::UrlOpener::isWebAddress);

@@ -4,9 +4,9 @@
 
 // How this build is known to the services it reaches: its store identifier, its Facebook application
 // identifier, its analytics API key, the server of its share picture, the maker's page in the
-// store and the maker's web shop. They are read from the packaged file "Tembrel_settings.xml", never built into the program.
-// A value that is missing or malformed is left empty, which switches its service off; the trace says
-// which, never the value.
+// store and the maker's web shop. They are read from the packaged file "Tembrel_settings.xml", never built into the
+// program. A value that is missing or malformed is left empty, which switches its service off; the trace says which,
+// never the value.
 struct DeploymentSettings {
     static inline const std::string FILE_NAME = "Tembrel_settings.xml";
 

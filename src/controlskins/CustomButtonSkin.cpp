@@ -25,8 +25,8 @@ void CustomButtonSkin::drawBackground(double width, double height) {
     if (currentState() == "down") {
         g.beginFill(chrome, 1);
     } else {
-        g.beginGradientFill(platform::GradientType::Linear, {platform::ColorAdjust::lighten(chrome, 10), chrome}, {1, 1},
-                            {0, 127.5}, platform::Matrix::gradientBox(width, height, M_PI / 2));
+        g.beginGradientFill(platform::GradientType::Linear, {platform::ColorAdjust::lighten(chrome, 10), chrome},
+                            {1, 1}, {0, 127.5}, platform::Matrix::gradientBox(width, height, M_PI / 2));
     }
     g.drawRoundRect(1, 1, std::max(0.0, width - 2), std::max(0.0, height - 2), 10, 10);
     g.endFill();

@@ -19,8 +19,10 @@ std::string TabbedViewNavigatorTabBarTabSkin::pictureKind(const std::string& sta
     return state.find("Selected") != std::string::npos ? "selected" : "unselected";
 }
 
-TabbedViewNavigatorTabBarTabSkin::Picture TabbedViewNavigatorTabBarTabSkin::pictureOfKind(const std::string& kind) const {
-    const std::string name = kind == "selected" ? "TabbedViewNavigatorTabBarTab_selected_160" : "TabbedViewNavigatorTabBarTab_unselected";
+TabbedViewNavigatorTabBarTabSkin::Picture TabbedViewNavigatorTabBarTabSkin::pictureOfKind(
+    const std::string& kind) const {
+    const std::string name =
+        kind == "selected" ? "TabbedViewNavigatorTabBarTab_selected_160" : "TabbedViewNavigatorTabBarTab_unselected";
     return [name] { return ControlSkinAssets::create(name); };
 }
 
@@ -34,7 +36,8 @@ TabbedViewNavigatorTabBarTabSkin::TextBox TabbedViewNavigatorTabBarTabSkin::meas
 void TabbedViewNavigatorTabBarTabSkin::measure() {
     const TextBox text = measureLabel();
     const bool withIcon = hasIcon();
-    const double iw = withIcon ? iconDisplay()->preferredWidth() : 0, ih = withIcon ? iconDisplay()->preferredHeight() : 0;
+    const double iw = withIcon ? iconDisplay()->preferredWidth() : 0,
+                 ih = withIcon ? iconDisplay()->preferredHeight() : 0;
     const std::string placement = getStyleString("iconPlacement", "left");
     double w, h, pb = layoutPaddingBottom;
     if (placement == "left" || placement == "right") {
@@ -63,7 +66,8 @@ void TabbedViewNavigatorTabBarTabSkin::layoutContents(double w, double h) {
     const TextBox text = withLabel ? measureLabel() : TextBox{};
     const bool withIcon = hasIcon();
     const double f = SkinDpi::specialDpiFactor();
-    const double iw = withIcon ? iconDisplay()->preferredWidth() * f : 0, ih = withIcon ? iconDisplay()->preferredHeight() * f : 0;
+    const double iw = withIcon ? iconDisplay()->preferredWidth() * f : 0,
+                 ih = withIcon ? iconDisplay()->preferredHeight() * f : 0;
     double g = withLabel ? layoutGap : 0;
     const std::string placement = getStyleString("iconPlacement", "left");
     const double pt = layoutPaddingTop;

@@ -31,7 +31,8 @@ public:
 
 private:
     static constexpr const char* EXTENSION_ID = "com.quarlix.native.FullCamera";
-    static platform::NativeValue call(const char* functionName, const std::vector<platform::NativeValue>& arguments = {});
+    static platform::NativeValue call(const char* functionName,
+                                      const std::vector<platform::NativeValue>& arguments = {});
 
     static std::unique_ptr<platform::NativeExtensionContext> _extContext;
 };

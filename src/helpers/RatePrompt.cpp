@@ -21,7 +21,8 @@ void RatePrompt::successStep() {
     auto& model = SettingsModel::getInstance();
     model.addSuccessAttemptBeforeRate();
     const auto& settings = *model.settingsVO();
-    if (settings.successAttemptBeforeRate >= SUCCESSES_BEFORE_RATE && settings.failAttemptBeforeRate < FAILURES_THAT_RESET) {
+    if (settings.successAttemptBeforeRate >= SUCCESSES_BEFORE_RATE &&
+        settings.failAttemptBeforeRate < FAILURES_THAT_RESET) {
         showRateBox();
         model.resetSuccessAttemptBeforeRate();
         model.resetFailAttemptBeforeRate();

@@ -9,7 +9,8 @@ namespace {
 const std::string hashtag = " #Tembrel";
 }
 
-SocialMessageHelper::SocialMessageHelper() : _socialContentXml(AppConfig::appTranslationsXml().child("socialContent")) {}
+SocialMessageHelper::SocialMessageHelper()
+    : _socialContentXml(AppConfig::appTranslationsXml().child("socialContent")) {}
 
 std::string SocialMessageHelper::piece(const char* name) const { return _socialContentXml.child(name).text(); }
 

@@ -16,7 +16,8 @@ std::unique_ptr<ApplicationGlobalModel>& instance() {
 
 template <class T>
 void setOnce(std::shared_ptr<T>& field, std::shared_ptr<T> value, const char* name) {
-    if (field) throw ApplicationGlobalModelError(ErrorManager::COMMAND_NOT_AUTHORIZED, std::string(name) + " is already set");
+    if (field)
+        throw ApplicationGlobalModelError(ErrorManager::COMMAND_NOT_AUTHORIZED, std::string(name) + " is already set");
     field = std::move(value);
 }
 

@@ -30,7 +30,8 @@ void HelpPagesModel::setUp(bool optionnalPageVisibility) {
     _optionnalPageVisibility = optionnalPageVisibility;
     _isSetUp = true;
     _pagesList.clear();
-    _guidelinesTranslationsFileLoader = std::make_unique<FileLoader>(SensorAppConfig::sensorGuidelinesTranslationsFilePath());
+    _guidelinesTranslationsFileLoader =
+        std::make_unique<FileLoader>(SensorAppConfig::sensorGuidelinesTranslationsFilePath());
     _guidelinesTranslationsFileLoader->addEventListener(FileLoader::FILE_LOADING_COMPLETED_EVENT.type(), this,
                                                         &HelpPagesModel::onGuidelinesLoaded);
 }
@@ -39,7 +40,8 @@ void HelpPagesModel::onGuidelinesLoaded(const platform::Event&) {
     const auto guidelines = platform::XmlDocument::parse(_guidelinesTranslationsFileLoader->getFileData());
     // A guideline document that does not read still leaves the application's own help pages.
     if (!guidelines) platform::Trace::line("HelpPagesModel: the guideline document is not well-formed XML");
-    const auto guidelinePages = guidelines ? pagedListRecordsOf(guidelines->root().children("page")) : PagedListRecords{};
+    const auto guidelinePages =
+        guidelines ? pagedListRecordsOf(guidelines->root().children("page")) : PagedListRecords{};
     const auto helpPages = pagedListRecordsOf(AppConfig::appTranslationsXml().child("helpPages").children("page"));
     _pagesList = mergedPages(helpPages, guidelinePages, _optionnalPageVisibility);
     _notifier->dispatchEvent(platform::Event(COLLECTION_CHANGE));

@@ -28,7 +28,8 @@ void drawHelp(Graphics& g, double s) {
 void drawHistory(Graphics& g, double s) {
     g.beginFill(ICON_COLOR);
     const double heights[] = {0.35, 0.6, 0.45, 0.8};
-    for (int bar = 0; bar < 4; ++bar) g.drawRect(s * (0.1 + bar * 0.21), s * (0.9 - heights[bar]), s * 0.15, s * heights[bar]);
+    for (int bar = 0; bar < 4; ++bar)
+        g.drawRect(s * (0.1 + bar * 0.21), s * (0.9 - heights[bar]), s * 0.15, s * heights[bar]);
     g.endFill();
 }
 

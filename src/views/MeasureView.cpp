@@ -52,12 +52,14 @@ MeasureView::MeasureView() {
     setTitle(TITLE);
     setActionBarVisible(false);
     setDestructionPolicy(DestructionPolicy::Never);
-    addEventListener(platform::ViewEvents::CREATION_COMPLETE, [this](const platform::Event&) { onViewCreationComplete(); });
+    addEventListener(platform::ViewEvents::CREATION_COMPLETE,
+                     [this](const platform::Event&) { onViewCreationComplete(); });
     addEventListener(platform::ViewEvents::VIEW_ACTIVATE, [this](const platform::Event&) { onViewActivate(); });
     addEventListener(platform::ViewEvents::VIEW_DEACTIVATE, [this](const platform::Event&) { onViewDeactivate(); });
     if (platform::LifeCycle::hasCurrent()) {
         platform::LifeCycle::current().addEventListener(platform::LifeCycle::ACTIVATE, this, &MeasureView::onActivate);
-        platform::LifeCycle::current().addEventListener(platform::LifeCycle::DEACTIVATE, this, &MeasureView::onDeactivate);
+        platform::LifeCycle::current().addEventListener(platform::LifeCycle::DEACTIVATE, this,
+                                                        &MeasureView::onDeactivate);
     }
 }
 
@@ -119,7 +121,8 @@ void MeasureView::sensorConsoleLoadCompleted(const platform::Event&) {
              SensorAppConfig::sensorMeasurementConditions()});
     }
     if (const auto engine = std::dynamic_pointer_cast<Veltrin>(_sensor))
-        engine->addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), this, &MeasureView::onMeasureResultReady);
+        engine->addEventListener(VeltrinEvents::MEASURE_RESULT_READY_EVENT.type(), this,
+                                 &MeasureView::onMeasureResultReady);
     // Without an engine the console refuses the attachment with its own error.
     _sensorConsole->attachHealthSensor(_sensor);
     _sensorConsole->setName("sensorConsole");
@@ -208,7 +211,8 @@ void MeasureView::onDeactivate(const platform::Event&) {
 
 void MeasureView::onMeasureResultReady(const platform::Event&) {
     // Only a result of the measure that the console runs: a replay it was reset out of ends unheard.
-    _resultNotRouted = _sensorConsole && _sensorConsole->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE;
+    _resultNotRouted =
+        _sensorConsole && _sensorConsole->state() == HealthSensorConsoleStatesEnum::CONSOLE_RUNNING_STATE;
 }
 
 void MeasureView::checkSensorConsoleResultsStatus(const platform::Event&) {
@@ -254,5 +258,6 @@ void MeasureView::onNonValidBackButtonKeyUp(const platform::Event&) {
     if (const auto& stack = model.mainApplicationViewNavigator()) stack->popView();
     model.setQuitOnBackButton(true);
     initView();
-    if (const auto& tabs = model.mainTabbedViewNavigator()) tabs->setSelectedIndex(ApplicationTabbedViewIndexEnum::MEASURE);
+    if (const auto& tabs = model.mainTabbedViewNavigator())
+        tabs->setSelectedIndex(ApplicationTabbedViewIndexEnum::MEASURE);
 }

@@ -46,7 +46,8 @@ NonValidResultView::NonValidResultView() {
     setActionBarVisible(false);
     setTabBarVisible(false);
     setBackground(0x1B1E24, 1);
-    addEventListener(platform::ViewEvents::CREATION_COMPLETE, [this](const platform::Event&) { onViewCreationComplete(); });
+    addEventListener(platform::ViewEvents::CREATION_COMPLETE,
+                     [this](const platform::Event&) { onViewCreationComplete(); });
 }
 
 void NonValidResultView::createChildren() {
@@ -83,7 +84,8 @@ void NonValidResultView::createChildren() {
 
     const auto buttons = AppConfig::appTranslationsXml().child("applicationUI");
     // A darker band, so that the texts read as passing under it.
-    auto row = page->addElement(std::make_shared<platform::RoundedPanel>(platform::Group::Layout::Horizontal, 0x111317, 1, 0));
+    auto row =
+        page->addElement(std::make_shared<platform::RoundedPanel>(platform::Group::Layout::Horizontal, 0x111317, 1, 0));
     row->setPercentWidth(100);
     row->horizontalAlign = "center";
     row->paddingTop = row->paddingBottom = 12;
@@ -92,7 +94,8 @@ void NonValidResultView::createChildren() {
     _helpButton->setLabel(buttons.child("btnHelp").text());
     _retryButton = row->addElement(std::make_shared<platform::Button>());
     _retryButton->setLabel(buttons.child("btnRetry").text());
-    _helpButton->addEventListener(platform::ViewEvents::BUTTON_CLICK, [this](const platform::Event&) { onHelpBtnClick(); });
+    _helpButton->addEventListener(platform::ViewEvents::BUTTON_CLICK,
+                                  [this](const platform::Event&) { onHelpBtnClick(); });
     _retryButton->addEventListener(platform::ViewEvents::BUTTON_CLICK,
                                    [this](const platform::Event&) { onRetryBtnClick(); });
 }
@@ -100,9 +103,9 @@ void NonValidResultView::createChildren() {
 void NonValidResultView::onViewCreationComplete() {
     const auto* record = std::any_cast<NonValidResultData>(&data());
     if (!record || !record->sensor || !record->sensorConsole) return;
-    const auto texts =
-        NonValidResultTexts::compose(record->sensorConsole->consoleTranslationsXml(), record->sensor->measureEndingType(),
-                                     record->sensor->measureStatus(), *record->sensorConsole->warningMessages());
+    const auto texts = NonValidResultTexts::compose(
+        record->sensorConsole->consoleTranslationsXml(), record->sensor->measureEndingType(),
+        record->sensor->measureStatus(), *record->sensorConsole->warningMessages());
     _mainTitle->setText(texts.mainTitle);
     _warningTitle->setText(texts.warningTitle);
     _warningText->setText(texts.warningText);

@@ -38,13 +38,15 @@ std::shared_ptr<platform::DisplayObject> scalable(const std::string& name, doubl
 }
 
 void verticalGradient(Graphics& g, uint32_t top, uint32_t bottom, double w, double h, double alpha = 1) {
-    g.beginGradientFill(GradientType::Linear, {top, bottom}, {alpha, alpha}, {0, 255}, Matrix::gradientBox(w, h, M_PI / 2));
+    g.beginGradientFill(GradientType::Linear, {top, bottom}, {alpha, alpha}, {0, 255},
+                        Matrix::gradientBox(w, h, M_PI / 2));
 }
 
 // The share glyphs: an envelope, a bird-less "t" and an "f", in white on a coloured rounded square.
 void shareButton(Graphics& g, double w, double h, uint32_t color, bool pressed, char glyph) {
     const double s = w / 36;
-    verticalGradient(g, pressed ? color : 0xFFFFFF & (color | 0x202020), pressed ? 0x000000 | (color & 0x7F7F7F) : color, w, h);
+    verticalGradient(g, pressed ? color : 0xFFFFFF & (color | 0x202020),
+                     pressed ? 0x000000 | (color & 0x7F7F7F) : color, w, h);
     g.drawRoundRect(1 * s, 1 * s, w - 2 * s, h - 2 * s, 10 * s);
     g.endFill();
     g.lineStyle(2.5 * s, 0xFFFFFF, 1);
@@ -129,13 +131,15 @@ void ControlSkinAssets::registerAll() {
     }
     for (int dpi : DENSITIES) {
         const double side = 24.0 * dpi / 160;
-        registerFixed(library, "HSliderThumbSkin_sliderThumb" + std::to_string(dpi), side, side, [](Graphics& g, double w, double h) {
-            g.beginGradientFill(GradientType::Linear, {0xFFFFFF, 0xD6D6D6}, {1, 1}, {0, 255}, Matrix::gradientBox(w, h, M_PI / 2));
-            g.lineStyle(std::max(1.0, w / 24), 0x000000, 0.35);
-            g.drawCircle(w / 2, h / 2, w / 2 - std::max(1.0, w / 24));
-            g.endFill();
-            g.lineStyle();
-        });
+        registerFixed(library, "HSliderThumbSkin_sliderThumb" + std::to_string(dpi), side, side,
+                      [](Graphics& g, double w, double h) {
+                          g.beginGradientFill(GradientType::Linear, {0xFFFFFF, 0xD6D6D6}, {1, 1}, {0, 255},
+                                              Matrix::gradientBox(w, h, M_PI / 2));
+                          g.lineStyle(std::max(1.0, w / 24), 0x000000, 0.35);
+                          g.drawCircle(w / 2, h / 2, w / 2 - std::max(1.0, w / 24));
+                          g.endFill();
+                          g.lineStyle();
+                      });
         const double bw = 320.0 * dpi / 160, bh = 480.0 * dpi / 160;
         registerFixed(library, "AppSkin_background" + std::to_string(dpi), bw, bh, [](Graphics& g, double w, double h) {
             verticalGradient(g, 0xF4F7FA, 0xD9E2EA, w, h);
@@ -155,9 +159,11 @@ void ControlSkinAssets::registerAll() {
     }
     for (bool training : {false, true}) {
         for (bool pressed : {false, true}) {
-            const std::string name = std::string(training ? "training" : "resting") + "Button" + (pressed ? "Down" : "Up");
-            registerScalable(library, name, 40, 35,
-                             [training, pressed](Graphics& g, double w, double h) { choiceCard(g, w, h, training, pressed); });
+            const std::string name =
+                std::string(training ? "training" : "resting") + "Button" + (pressed ? "Down" : "Up");
+            registerScalable(library, name, 40, 35, [training, pressed](Graphics& g, double w, double h) {
+                choiceCard(g, w, h, training, pressed);
+            });
         }
     }
     registerScalable(library, "TabbedViewNavigatorTabBarTab_selected_160", 64, 49, [](Graphics& g, double w, double h) {

@@ -88,8 +88,8 @@ std::string namedFile(const platform::XmlList& element) {
 
 std::string translationsAddress(const platform::XmlList& element) {
     if (isWebServer()) return page("urlTranslations") + element.attribute("filename");
-    return element.attribute("filedir") + element.attribute("filename") + "_" + AppLocaleEnum::toString(state().locale) +
-           ".xml";
+    return element.attribute("filedir") + element.attribute("filename") + "_" +
+           AppLocaleEnum::toString(state().locale) + ".xml";
 }
 
 platform::XmlDocument parsed(const std::string& path, const std::string& text) {
@@ -116,9 +116,10 @@ void awaitDocument(std::unique_ptr<Loader> loader, const platform::Event& comple
 void load(const std::string& address, std::function<void(platform::XmlDocument)> next) {
     platform::Trace::line("AppConfig: loading " + address);
     if (isWebServer())
-        return awaitDocument(std::make_unique<HttpClient>(address, std::nullopt, "text", HttpClient::THROW_ERROR_HANDLER),
-                             HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT, &HttpClient::responseText, address,
-                             std::move(next));
+        return awaitDocument(
+            std::make_unique<HttpClient>(address, std::nullopt, "text", HttpClient::THROW_ERROR_HANDLER),
+            HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT, &HttpClient::responseText, address,
+            std::move(next));
     awaitDocument(std::make_unique<FileLoader>(address), FileLoader::FILE_LOADING_COMPLETED_EVENT,
                   &FileLoader::getFileData, address, std::move(next));
 }
@@ -212,13 +213,14 @@ void commonSkinSettingsStep() {
     if (isMobile()) return commonTranslationsStep();
     const auto settings = resource("commonGuiSkinSettings");
     if (namedFile(settings).empty())
-        throw AppConfigError(ErrorManager::MISSING_PARAMETER, isWebServer()
-                                                                  ? "Common gui skin settings file name cannot be empty."
-                                                                  : "Common gui skin settings file path cannot be empty.");
-    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings), [](platform::XmlDocument document) {
-        state().commonSkinSettingsXml = std::move(document);
-        commonTranslationsStep();
-    });
+        throw AppConfigError(ErrorManager::MISSING_PARAMETER,
+                             isWebServer() ? "Common gui skin settings file name cannot be empty."
+                                           : "Common gui skin settings file path cannot be empty.");
+    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings),
+         [](platform::XmlDocument document) {
+             state().commonSkinSettingsXml = std::move(document);
+             commonTranslationsStep();
+         });
 }
 
 // In the mobile context the common translations are skipped only when the configuration holds exactly
@@ -254,10 +256,11 @@ void applicationTranslationsStep() {
 void applicationSkinSettingsStep() {
     const auto settings = resource("guiSkinSettings");
     if (namedFile(settings).empty()) return endStep();
-    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings), [](platform::XmlDocument document) {
-        state().guiSkinSettingsXml = std::move(document);
-        endStep();
-    });
+    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings),
+         [](platform::XmlDocument document) {
+             state().guiSkinSettingsXml = std::move(document);
+             endStep();
+         });
 }
 
 void endStep() {
@@ -291,7 +294,8 @@ void configurationStep(platform::XmlDocument document) {
     const int context = AppContextEnum::getId(item("context"));
     const int deviceType = AppDeviceTypeEnum::getId(item("deviceType"));
     if (context == -1)
-        throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Undefined 'context' item in application configuration file");
+        throw AppConfigError(ErrorManager::MISSING_PARAMETER,
+                             "Undefined 'context' item in application configuration file");
     if (deviceType == -1)
         throw AppConfigError(ErrorManager::MISSING_PARAMETER,
                              "Undefined 'deviceType' item in application configuration file");
@@ -304,7 +308,8 @@ void configurationStep(platform::XmlDocument document) {
     } else {
         const int locale = AppLocaleEnum::getId(item("locale"));
         if (locale == -1)
-            throw AppConfigError(ErrorManager::MISSING_PARAMETER, "Undefined 'locale' item in application configuration file");
+            throw AppConfigError(ErrorManager::MISSING_PARAMETER,
+                                 "Undefined 'locale' item in application configuration file");
         state().locale = locale;
     }
     chooseFirstResourceStep();
@@ -492,7 +497,8 @@ int AppConfig::localeForSystemLanguage(const std::string& systemLanguage, const 
     }};
     for (const auto& choice : choices)
         if (systemLanguage == choice.systemLanguage)
-            return supportedLanguages.find(choice.lookedFor) != std::string::npos ? choice.locale : AppLocaleEnum::en_EN;
+            return supportedLanguages.find(choice.lookedFor) != std::string::npos ? choice.locale
+                                                                                  : AppLocaleEnum::en_EN;
     return AppLocaleEnum::en_EN;
 }
 

@@ -58,7 +58,8 @@ ErrorManager::ErrorManager(std::string detail, int id, std::string_view qualifie
     const auto environment = ErrorEnvironment::environmentAfterSetUp();
     const bool shownStandard =
         environment && (*environment == productionEnvironment || *environment == stagingEnvironment);
-    const auto [messageId, body] = shownStandard ? standardText(id) : std::make_pair(std::string("errorMessage"), _message);
+    const auto [messageId, body] =
+        shownStandard ? standardText(id) : std::make_pair(std::string("errorMessage"), _message);
     auto message = std::make_shared<Message>(messageId, body, MessagePopUpTypesEnum::ERROR, 0);
 
     ++popUpDepth;

@@ -21,7 +21,9 @@ ViralManager::ViralManager(const std::string& facebookAppId, const std::string& 
     _serviceSubscribed = true;
 }
 
-std::string ViralManager::socialText(const std::string& element) const { return _socialContentXml.child(element).text(); }
+std::string ViralManager::socialText(const std::string& element) const {
+    return _socialContentXml.child(element).text();
+}
 
 void ViralManager::relay(const platform::Event& event) { ApplicationEventDispatcher::dispatchEvent(event); }
 

@@ -52,7 +52,8 @@ void Amf3RecordDecoder::fail(const std::string& reason) const { throw Amf3Error(
 void Amf3RecordDecoder::decodeRecord(const Amf3Value& value, void* record, std::type_index type) {
     const Amf3TypeDescriptor* descriptor = _registry.findByType(type);
     if (!descriptor) fail(std::string("no type name is registered for the C++ type ") + type.name());
-    const auto& object = expect<std::shared_ptr<Amf3Object>>(value, ("an object of type " + descriptor->typeName).c_str());
+    const auto& object =
+        expect<std::shared_ptr<Amf3Object>>(value, ("an object of type " + descriptor->typeName).c_str());
     const Amf3TypeDescriptor* named = _registry.findByName(object->className());
     if (!named || named->type != type)
         fail("expected an object of type " + descriptor->typeName + ", found one of type \"" +

@@ -16,7 +16,8 @@ Camera::Provider& defaultProvider() {
 }  // namespace
 
 Camera::Camera(std::vector<CameraMode> modes, CaptureSettings initial)
-    : _modes(std::move(modes)), _capture(CaptureSettings::choose(_modes, initial.width, initial.height, initial.fps, true)) {}
+    : _modes(std::move(modes)),
+      _capture(CaptureSettings::choose(_modes, initial.width, initial.height, initial.fps, true)) {}
 
 Camera::~Camera() = default;
 

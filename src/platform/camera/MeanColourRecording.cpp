@@ -34,7 +34,8 @@ public:
         if (!_headerSeen) {
             const std::array<const char*, 4> expected = {"time", "r", "g", "b"};
             bool matches = fields.size() == expected.size();
-            for (size_t i = 0; matches && i < expected.size(); ++i) matches = asciiLowerCase(trimmed(fields[i])) == expected[i];
+            for (size_t i = 0; matches && i < expected.size(); ++i)
+                matches = asciiLowerCase(trimmed(fields[i])) == expected[i];
             if (!matches) fail("the header must be \"time,R,G,B\"");
             _headerSeen = true;
             return;

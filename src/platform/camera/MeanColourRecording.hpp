@@ -11,8 +11,8 @@
 namespace platform {
 
 // A recording of per-frame mean colours with their capture times: a CSV text (UTF-8, with or without
-// a byte order mark) with the header "time,R,G,B", then one line per frame, the capture time in ms from the start of the recording and
-// the three channel means (reals, 0 to 255). Times never go backwards.
+// a byte order mark) with the header "time,R,G,B", then one line per frame, the capture time in ms from the start of
+// the recording and the three channel means (reals, 0 to 255). Times never go backwards.
 class MeanColourRecording {
 public:
     struct Frame {

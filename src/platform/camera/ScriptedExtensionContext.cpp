@@ -9,7 +9,8 @@ NativeValue ScriptedExtensionContext::call(const std::string& functionName, cons
 }
 
 void ScriptedExtensionContext::install(const std::string& extensionId, std::shared_ptr<Script> script) {
-    installExtension(extensionId, [script](const std::string&) { return std::make_unique<ScriptedExtensionContext>(script); });
+    installExtension(extensionId,
+                     [script](const std::string&) { return std::make_unique<ScriptedExtensionContext>(script); });
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child, size_t index) {
     if (!child) throw std::invalid_argument("a child cannot be null");
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+        asContainer && asContainer->contains(this))
         throw std::invalid_argument("a display object cannot be added to itself or to one of its descendants");
     if (child->parent() == this) {
         setChildIndex(*child, index);

@@ -53,7 +53,8 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<uint32_t>&
     GradientFill gradient{type, {}, matrix, std::clamp(focalPointRatio, -1.0, 1.0)};
     const size_t count = std::min({colors.size(), alphas.size(), ratios.size()});
     for (size_t i = 0; i < count; ++i)
-        gradient.stops.push_back({colors[i] & 0xFFFFFF, std::clamp(alphas[i], 0.0, 1.0), std::clamp(ratios[i], 0.0, 255.0)});
+        gradient.stops.push_back(
+            {colors[i] & 0xFFFFFF, std::clamp(alphas[i], 0.0, 1.0), std::clamp(ratios[i], 0.0, 255.0)});
     append(BeginFill{gradient});
 }
 
@@ -150,13 +151,20 @@ void Graphics::compile(const Command& command) {
             } else if constexpr (std::is_same_v<C, DrawRect>) {
                 addFigure([&](Path& p) { p.addRect({c.x, c.y, c.width, c.height}); }, c.x, c.y);
             } else if constexpr (std::is_same_v<C, DrawRoundRect>) {
-                addFigure([&](Path& p) { p.addRoundRect({c.x, c.y, c.width, c.height}, c.ellipseWidth, c.ellipseHeight); },
-                          c.x, c.y);
+                addFigure(
+                    [&](Path& p) {
+                        p.addRoundRect({c.x, c.y, c.width, c.height}, c.ellipseWidth, c.ellipseHeight);
+                    },
+                    c.x, c.y);
             } else if constexpr (std::is_same_v<C, DrawCircle>) {
                 addFigure([&](Path& p) { p.addEllipse({c.x - c.radius, c.y - c.radius, 2 * c.radius, 2 * c.radius}); },
                           c.x + c.radius, c.y);
             } else if constexpr (std::is_same_v<C, DrawEllipse>) {
-                addFigure([&](Path& p) { p.addEllipse({c.x, c.y, c.width, c.height}); }, c.x + c.width, c.y + c.height / 2);
+                addFigure(
+                    [&](Path& p) {
+                        p.addEllipse({c.x, c.y, c.width, c.height});
+                    },
+                    c.x + c.width, c.y + c.height / 2);
             }
         },
         command);

@@ -83,7 +83,8 @@ void cutWord(const std::string& paragraph, size_t& lineStart, size_t end, double
         const auto opportunity = std::upper_bound(opportunities.begin(), opportunities.end(), ends[cut]);
         if (opportunity != opportunities.begin() && *std::prev(opportunity) > lineStart &&
             *std::prev(opportunity) < ends[cut]) {
-            cut = static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), *std::prev(opportunity)) - ends.begin());
+            cut =
+                static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), *std::prev(opportunity)) - ends.begin());
             fittingWidth.reset();
         }
         std::string piece = paragraph.substr(lineStart, ends[cut] - lineStart);

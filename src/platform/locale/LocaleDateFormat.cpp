@@ -27,7 +27,8 @@ icu::Locale localeOf(const std::string& localeName) {
 std::array<std::string, 12> LocaleDateFormat::shortMonthNames(const std::string& localeName) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::DateFormatSymbols symbols(localeOf(localeName), status);
-    if (U_FAILURE(status)) throw PlatformError("No month names for the locale '" + localeName + "': " + u_errorName(status));
+    if (U_FAILURE(status))
+        throw PlatformError("No month names for the locale '" + localeName + "': " + u_errorName(status));
     int32_t count = 0;
     const icu::UnicodeString* months =
         symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);

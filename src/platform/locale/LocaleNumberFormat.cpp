@@ -20,7 +20,8 @@ std::string LocaleNumberFormat::format(double value, const std::string& localeNa
     const icu::Locale locale = localeName.empty() ? icu::Locale::getRoot() : icu::Locale(localeName.c_str());
     std::unique_ptr<icu::NumberFormat> formatter(icu::NumberFormat::createInstance(locale, status));
     if (U_FAILURE(status) || !formatter) {
-        throw PlatformError(std::string("No number format for the locale '") + localeName + "': " + u_errorName(status));
+        throw PlatformError(std::string("No number format for the locale '") + localeName +
+                            "': " + u_errorName(status));
     }
     formatter->setMaximumFractionDigits(MAXIMUM_FRACTION_DIGITS);
     icu::UnicodeString text;

@@ -35,7 +35,8 @@ ColorTransform ColorTransform::after(const ColorTransform& inner) const {
 
 uint32_t ColorTransform::applyToRgb(uint32_t rgb) const {
     return channel((rgb >> 16) & 0xFF, redMultiplier, redOffset) << 16 |
-           channel((rgb >> 8) & 0xFF, greenMultiplier, greenOffset) << 8 | channel(rgb & 0xFF, blueMultiplier, blueOffset);
+           channel((rgb >> 8) & 0xFF, greenMultiplier, greenOffset) << 8 |
+           channel(rgb & 0xFF, blueMultiplier, blueOffset);
 }
 
 double ColorTransform::applyToAlpha(double alpha) const {

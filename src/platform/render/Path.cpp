@@ -160,8 +160,8 @@ std::vector<std::vector<Point>> Path::flattened(double tolerance) const {
                                       tolerance);
             for (int i = 1; i <= n; ++i) {
                 const double t = static_cast<double>(i) / n, u = 1 - t;
-                polylines.back().push_back(
-                    {u * u * current.x + 2 * u * t * c.x + t * t * e.x, u * u * current.y + 2 * u * t * c.y + t * t * e.y});
+                polylines.back().push_back({u * u * current.x + 2 * u * t * c.x + t * t * e.x,
+                                            u * u * current.y + 2 * u * t * c.y + t * t * e.y});
             }
             current = e;
             break;

@@ -105,7 +105,8 @@ void HistoryListItemRenderer::renderPulseMeasureItem(const PulseMeasureVO& measu
 
     const bool resting = measure.HRType == HRTypeEnum::RESTING;
     setCurrentState(resting ? RESTING_STATE : TRAINING_STATE);
-    const auto index = static_cast<size_t>(HeartRate::classify(measure.HRValue, UserHeartRateBounds::of(measure.HRType)));
+    const auto index =
+        static_cast<size_t>(HeartRate::classify(measure.HRValue, UserHeartRateBounds::of(measure.HRType)));
     const char* label = resting ? restingCategoryLabels.at(index) : trainingZoneLabels.at(index);
     _feedBackLabel->setText(AppConfig::appTranslationsXml().child("historyPage").child(label).text());
     _HRValue->setStyleName(resting ? ApplicationStyleSheet::HISTORY_RESTING_VALUES.at(index)

@@ -47,7 +47,8 @@ DetailHistoryView::DetailHistoryView() : _specialDPIFactor(globalModel().special
     setTitle(TITLE);
     setTabBarVisible(false);
     setActionBarVisible(false);
-    addEventListener(platform::ViewEvents::CREATION_COMPLETE, [this](const platform::Event&) { onViewCreationComplete(); });
+    addEventListener(platform::ViewEvents::CREATION_COMPLETE,
+                     [this](const platform::Event&) { onViewCreationComplete(); });
 }
 
 DetailHistoryView::~DetailHistoryView() { dismissConfirmation(); }
@@ -93,7 +94,8 @@ void DetailHistoryView::createChildren() {
     _commentInput = _detailContent->addElement(std::make_shared<platform::TextInput>());
     _commentInput->setPercentWidth(100);
     _commentInput->setPrompt(AppConfig::appTranslationsXml().child("historyPage").child("commentPromptText").text());
-    _commentInput->addEventListener(platform::ViewEvents::ENTER, [this](const platform::Event&) { onSoftKeyboardDeactivate(); });
+    _commentInput->addEventListener(platform::ViewEvents::ENTER,
+                                    [this](const platform::Event&) { onSoftKeyboardDeactivate(); });
 
     auto actions = _detailContent->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Horizontal));
     actions->gap = 10 * f;
@@ -147,8 +149,8 @@ void DetailHistoryView::displayDetailsContent() {
     const auto& user = UserModel::getInstance();
     if (measure.HRType == HRTypeEnum::TRAINING) {
         const int max = user.getHRMax();
-        _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, HRTypeEnum::TRAINING,
-                                                         HRLinearGauge::trainingMinValue(max, user.getRestingHRMean()), max);
+        _HRLinearGauge = std::make_unique<HRLinearGauge>(
+            _gaugeContainer, HRTypeEnum::TRAINING, HRLinearGauge::trainingMinValue(max, user.getRestingHRMean()), max);
     } else {
         _HRLinearGauge = std::make_unique<HRLinearGauge>(_gaugeContainer, HRTypeEnum::RESTING);
     }
@@ -233,7 +235,8 @@ void DetailHistoryView::stopListeningToTheBus() {
                                                     &DetailHistoryView::onBackButtonDetails);
     if (!_awaitedEvent.empty()) {
         ApplicationEventDispatcher::removeEventListener(_awaitedEvent, this, &DetailHistoryView::onModelAnswer);
-        ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this, &DetailHistoryView::onModelAnswer);
+        ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this,
+                                                        &DetailHistoryView::onModelAnswer);
         _awaitedEvent.clear();
     }
     dismissConfirmation();
@@ -256,8 +259,8 @@ void DetailHistoryView::leave() {
 
 void DetailHistoryView::onClickTwitterBtn() {
     if (auto* viral = globalModel().viralManager(); viral && _selectedPulseMeasure)
-        viral->postTwitter(
-            _socialMessageHelper->composeTweetMessageWithData(_selectedPulseMeasure->HRValue, _selectedPulseMeasure->HRType));
+        viral->postTwitter(_socialMessageHelper->composeTweetMessageWithData(_selectedPulseMeasure->HRValue,
+                                                                             _selectedPulseMeasure->HRType));
 }
 
 void DetailHistoryView::onClickFacebookBtn() {
@@ -268,8 +271,8 @@ void DetailHistoryView::onClickFacebookBtn() {
 
 void DetailHistoryView::onClickMailBtn() {
     if (auto* viral = globalModel().viralManager(); viral && _selectedPulseMeasure)
-        viral->sendEmail(
-            _socialMessageHelper->composeMailMessageWithData(_selectedPulseMeasure->HRValue, _selectedPulseMeasure->HRType));
+        viral->sendEmail(_socialMessageHelper->composeMailMessageWithData(_selectedPulseMeasure->HRValue,
+                                                                          _selectedPulseMeasure->HRType));
 }
 
 void DetailHistoryView::onSoftKeyboardDeactivate() { _commentInput->clearFocus(); }

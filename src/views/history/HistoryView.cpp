@@ -73,7 +73,8 @@ HistoryView::HistoryView() : _specialDPIFactor(ApplicationGlobalModel::getInstan
     setBackground(0xFFFFFF, 0.6);
     setStates({LIST_STATE, EMPTY_LIST, LANDSCAPE_GRAPH});
     setCurrentState(EMPTY_LIST);
-    addEventListener(platform::ViewEvents::CREATION_COMPLETE, [this](const platform::Event&) { onViewCreationComplete(); });
+    addEventListener(platform::ViewEvents::CREATION_COMPLETE,
+                     [this](const platform::Event&) { onViewCreationComplete(); });
     addEventListener(platform::ViewEvents::VIEW_ACTIVATE, this, &HistoryView::onViewActivate);
     addEventListener(platform::ViewEvents::VIEW_DEACTIVATE, this, &HistoryView::onViewDeactivate);
 }
@@ -97,13 +98,15 @@ void HistoryView::createChildren() {
     _graphContainer = _group->addElement(std::make_shared<platform::UIComponent>());
     _graphContainer->setPercentWidth(100);
     _graphContainer->setPercentHeight(100);
-    _graphContainer->addEventListener(platform::ViewEvents::RESIZE, [this](const platform::Event&) { onGroupUpdateComplete(); });
+    _graphContainer->addEventListener(platform::ViewEvents::RESIZE,
+                                      [this](const platform::Event&) { onGroupUpdateComplete(); });
 
     _measureList = _content->addElement(std::make_shared<platform::List>());
     _measureList->setPercentWidth(100);
     _measureList->setItemSize(HistoryListItemRenderer::ROW_HEIGHT * _specialDPIFactor);
     _measureList->setItemRenderer([] { return std::make_shared<HistoryListItemRenderer>(); });
-    _measureList->addEventListener(platform::ViewEvents::CHANGE, [this](const platform::Event&) { onChangeMeasureListIndex(); });
+    _measureList->addEventListener(platform::ViewEvents::CHANGE,
+                                   [this](const platform::Event&) { onChangeMeasureListIndex(); });
 
     _adviceContainer = _content->addElement(std::make_shared<platform::Group>(platform::Group::Layout::Vertical));
     _adviceContainer->setPercentWidth(100);
@@ -131,7 +134,8 @@ void HistoryView::createChildren() {
     std::vector<platform::ButtonBarItem> periods;
     for (const auto& period : graphPeriods) periods.push_back({texts.child(period.buttonLabel).text(), {}});
     _filterButton->setItems(std::move(periods));
-    _filterButton->addEventListener(platform::ViewEvents::CHANGE, [this](const platform::Event&) { onFilterGraphChange(); });
+    _filterButton->addEventListener(platform::ViewEvents::CHANGE,
+                                    [this](const platform::Event&) { onFilterGraphChange(); });
     layOutState();
 }
 
@@ -295,7 +299,8 @@ void HistoryView::orientationChangeHandler(const platform::Event& event) {
 void HistoryView::onChangeMeasureListIndex() {
     const int index = _measureList->selectedIndex();
     if (!_dp || index < 0 || static_cast<size_t>(index) >= _dp->view().size() || !navigator()) return;
-    navigator()->pushView([] { return std::make_shared<DetailHistoryView>(); }, _dp->view()[static_cast<size_t>(index)]);
+    navigator()->pushView([] { return std::make_shared<DetailHistoryView>(); },
+                          _dp->view()[static_cast<size_t>(index)]);
 }
 
 void HistoryView::onFilterGraphChange() {

@@ -19,7 +19,8 @@ public:
     std::unique_ptr<platform::Event> clone() const override { return std::make_unique<PagedListButtonEvent>(*this); }
     std::string toString() const override {
         return "[PagedListButtonEvent type=\"" + type() + "\" dataString=\"" + _dataString +
-               "\" bubbles=" + (bubbles() ? "true" : "false") + " cancelable=" + (cancelable() ? "true" : "false") + "]";
+               "\" bubbles=" + (bubbles() ? "true" : "false") + " cancelable=" + (cancelable() ? "true" : "false") +
+               "]";
     }
 
 private:

@@ -32,7 +32,8 @@ void PagedListContentRenderer::createChildren() {
     _pageContent->paddingTop = 12;
     _pageContent->paddingBottom = 16;
     _pageContent->gap = 10;
-    _pageContent->addEventListener(PagedListButtonEvent::BUTTON_CLICK, this, &PagedListContentRenderer::forwardButtonClick);
+    _pageContent->addEventListener(PagedListButtonEvent::BUTTON_CLICK, this,
+                                   &PagedListContentRenderer::forwardButtonClick);
 }
 
 void PagedListContentRenderer::dataChanged() {

@@ -32,7 +32,8 @@ std::shared_ptr<platform::Button> fullWidthButton(const std::string& styleName) 
 }
 }  // namespace
 
-PagedListRendererHelper::PagedListRendererHelper(std::shared_ptr<platform::Group> column) : _column(std::move(column)) {}
+PagedListRendererHelper::PagedListRendererHelper(std::shared_ptr<platform::Group> column)
+    : _column(std::move(column)) {}
 
 std::string PagedListRendererHelper::imagePath(const std::string& name, const std::string& operatingSystem,
                                                int densityClass) {
@@ -97,7 +98,8 @@ void PagedListRendererHelper::addLinkButton(const std::string& id) {
     auto button = fullWidthButton(entry.child("styleName").text());
     if (const auto label = entry.child("buttonLabel").text(); !label.empty()) button->setLabel(label);
     if (const auto link = entry.child("linkURL").text(); !link.empty())
-        button->addEventListener(platform::ViewEvents::BUTTON_CLICK, [link](const platform::Event&) { LinkOpener::open(link); });
+        button->addEventListener(platform::ViewEvents::BUTTON_CLICK,
+                                 [link](const platform::Event&) { LinkOpener::open(link); });
     _column.lock()->addElement(button);
 }
 

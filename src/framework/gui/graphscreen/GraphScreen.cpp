@@ -2,7 +2,8 @@
 
 #include "framework/gui/graphscreen/GraphScreenError.hpp"
 
-GraphScreen::GraphScreen(std::shared_ptr<SignalGraph> topSignalGraph, std::shared_ptr<ParameterBox> topHealthParameterBox,
+GraphScreen::GraphScreen(std::shared_ptr<SignalGraph> topSignalGraph,
+                         std::shared_ptr<ParameterBox> topHealthParameterBox,
                          const std::optional<platform::XmlList>& graphScreenSettings,
                          std::shared_ptr<platform::DisplayObject> graphScreenBackground,
                          std::shared_ptr<SignalGraph> bottomSignalGraph,

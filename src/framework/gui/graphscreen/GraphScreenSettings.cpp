@@ -20,9 +20,10 @@ void GraphScreenSettings::read(const platform::XmlList& settings) {
                                "If leftRightScreenSplit attribute is set to true you need to provide values for both "
                                "splitPosY0 and splitPosY1 attributes in graphScreenSettingsXml");
     if (!platform::readNumber(y0) || !platform::readNumber(y1))
-        throw GraphScreenError(ErrorManager::INVALID_PARAMETER,
-                               "If leftRightScreenSplit attribute is set to true you need to provide int values for both "
-                               "splitPosY0 and splitPosY1 attributes in graphScreenSettingsXml");
+        throw GraphScreenError(
+            ErrorManager::INVALID_PARAMETER,
+            "If leftRightScreenSplit attribute is set to true you need to provide int values for both "
+            "splitPosY0 and splitPosY1 attributes in graphScreenSettingsXml");
     splitY0 = platform::truncatedToInt32(*platform::readNumber(y0));
     splitY1 = platform::truncatedToInt32(*platform::readNumber(y1));
 }

@@ -50,7 +50,8 @@ platform::XmlDocument HealthSensorConsole::parseLoaded(const FileLoader& loader,
     std::string reason;
     auto document = platform::XmlDocument::parse(loader.getFileData(), &reason);
     if (!document)
-        throw HealthSensorConsoleError(ErrorManager::INVALID_PARAMETER, fileName + " is not a valid XML document: " + reason);
+        throw HealthSensorConsoleError(ErrorManager::INVALID_PARAMETER,
+                                       fileName + " is not a valid XML document: " + reason);
     return std::move(*document);
 }
 
@@ -142,7 +143,8 @@ void HealthSensorConsole::resetConsole(bool clearGraph, bool clearParameterBox, 
 }
 
 void HealthSensorConsole::resetDisplay(bool clearGraph, bool clearParameterBox, bool clearMessages) {
-    const auto clearGraphAndBox = [&](const std::shared_ptr<SignalGraph>& graph, const std::shared_ptr<ParameterBox>& box) {
+    const auto clearGraphAndBox = [&](const std::shared_ptr<SignalGraph>& graph,
+                                      const std::shared_ptr<ParameterBox>& box) {
         if (clearGraph && graph && graph->timeReference()) graph->clearPlot();
         if (clearParameterBox && box) box->init();
     };

@@ -15,8 +15,8 @@ class MessageQueueBox;
 
 // The sensor-independent base of a measurement console: a display container that checks the
 // configured console version, loads the console's translations and then its settings (from the
-// application package, or by URL for a program served by a web server), and hands over to the concrete console's setUp. It keeps the console states,
-// the start button, the display reset between measures and the warnings list.
+// application package, or by URL for a program served by a web server), and hands over to the concrete console's setUp.
+// It keeps the console states, the start button, the display reset between measures and the warnings list.
 //
 // Loading always completes on the loop after the constructor has returned, so setUp runs on the
 // fully built concrete console. A failed step shows its error and leaves the console in INIT_STATE

@@ -172,7 +172,8 @@ void MedicalLineChart::drawYAxis() {
             graphics.lineTo(_xMax, y);
         }
     }
-    if (!labels.empty()) addSpacedLabels(*_yAxisLayer, labels, tallest, _graphHeight / static_cast<double>(labels.size()));
+    if (!labels.empty())
+        addSpacedLabels(*_yAxisLayer, labels, tallest, _graphHeight / static_cast<double>(labels.size()));
 
     if (_showYAxis) {
         graphics.lineStyle(axisThickness * _specialDPIFactor, axisColor, axisAlpha);

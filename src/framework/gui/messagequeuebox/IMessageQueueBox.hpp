@@ -16,7 +16,7 @@ public:
                                        const std::optional<std::string>& resultValue = std::nullopt) = 0;
     virtual void displayErrorMessage(const std::string& messageId,
                                      const std::optional<std::string>& leadInMessageId = std::nullopt) = 0;
-    virtual void displayTimeLeftMessage(const std::string& messageId, const std::string& timeLeft, bool clearQueue = true,
-                                        bool useMaxTimeLeftUnit = true) = 0;
+    virtual void displayTimeLeftMessage(const std::string& messageId, const std::string& timeLeft,
+                                        bool clearQueue = true, bool useMaxTimeLeftUnit = true) = 0;
     virtual void init() = 0;
 };

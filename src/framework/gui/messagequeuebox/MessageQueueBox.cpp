@@ -11,7 +11,8 @@ MessageQueueBox::MessageQueueBox(const std::optional<platform::XmlList>& setting
                                  SymbolFactory warningSymbol, SymbolFactory errorSymbol, SymbolFactory successSymbol,
                                  SymbolFactory noresultSymbol, int64_t maxNbOfMessagesInQueue) {
     if (maxNbOfMessagesInQueue < 1)
-        throw MessageQueueBoxError(ErrorManager::INVALID_PARAMETER, "Invalid max nb of messages in queue (min is one)!");
+        throw MessageQueueBoxError(ErrorManager::INVALID_PARAMETER,
+                                   "Invalid max nb of messages in queue (min is one)!");
     _noticeSymbolClass = std::move(noticeSymbol);
     _warningSymbolClass = std::move(warningSymbol);
     _errorSymbolClass = std::move(errorSymbol);
@@ -112,7 +113,8 @@ void MessageQueueBox::queueFinal(const std::string& messageId, const std::option
     _messageQueue.push_back(std::move(message));
 }
 
-void MessageQueueBox::displayErrorMessage(const std::string& messageId, const std::optional<std::string>& leadInMessageId) {
+void MessageQueueBox::displayErrorMessage(const std::string& messageId,
+                                          const std::optional<std::string>& leadInMessageId) {
     queueFinal(messageId, leadInMessageId,
                [](uint32_t type) { return type == MessageTypesEnum::ERROR || type == MessageTypesEnum::NO_RESULT; });
     _state = MessageQueueBoxStatesEnum::FREEZED;

@@ -21,16 +21,17 @@ public:
     using SymbolFactory = std::function<std::shared_ptr<platform::DisplayObject>()>;
 
     // settings and translations: the box's fragments of the console's two documents.
-    MessageQueueBox(const std::optional<platform::XmlList>& settings, const std::optional<platform::XmlList>& translations,
-                    SymbolFactory noticeSymbol = {}, SymbolFactory warningSymbol = {}, SymbolFactory errorSymbol = {},
-                    SymbolFactory successSymbol = {}, SymbolFactory noresultSymbol = {},
-                    int64_t maxNbOfMessagesInQueue = 3);
+    MessageQueueBox(const std::optional<platform::XmlList>& settings,
+                    const std::optional<platform::XmlList>& translations, SymbolFactory noticeSymbol = {},
+                    SymbolFactory warningSymbol = {}, SymbolFactory errorSymbol = {}, SymbolFactory successSymbol = {},
+                    SymbolFactory noresultSymbol = {}, int64_t maxNbOfMessagesInQueue = 3);
     ~MessageQueueBox() override;
 
     uint32_t state() const override { return static_cast<uint32_t>(_state); }
     std::string getMessageBodyWithId(const std::optional<std::string>& id) const override;
     void addMessage(const std::string& messageId, bool clearQueue = false, bool freezeQueue = false) override;
-    void displaySuccessMessage(const std::string& messageId, const std::optional<std::string>& leadInMessageId = std::nullopt,
+    void displaySuccessMessage(const std::string& messageId,
+                               const std::optional<std::string>& leadInMessageId = std::nullopt,
                                const std::optional<std::string>& resultValue = std::nullopt) override;
     void displayErrorMessage(const std::string& messageId,
                              const std::optional<std::string>& leadInMessageId = std::nullopt) override;

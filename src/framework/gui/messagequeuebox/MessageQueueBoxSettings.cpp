@@ -19,7 +19,8 @@ void MessageQueueBoxSettings::read(const platform::XmlList& fragment) {
     const auto at = [&](const std::string& name) { return fragment.attribute(name); };
     for (const auto& name : requiredAttributes)
         if (at(name).empty())
-            throw MessageQueueBoxError(ErrorManager::MISSING_PARAMETER, "Missing attribute in messageQueueBoxSettingsXml.");
+            throw MessageQueueBoxError(ErrorManager::MISSING_PARAMETER,
+                                       "Missing attribute in messageQueueBoxSettingsXml.");
     for (const auto& name : numberAttributes)
         if (!platform::readNumber(at(name)))
             throw MessageQueueBoxError(ErrorManager::INVALID_PARAMETER,
@@ -63,5 +64,6 @@ std::string MessageQueueBoxSettings::toString() const {
            std::to_string(posY) + "\nisMultiline: " + (isMultiline ? "true" : "false") +
            "\nsymbolPosX: " + std::to_string(symbolPosX) + "\nsymbolPosY: " + std::to_string(symbolPosY) +
            "\nwidth: " + std::to_string(width) + "\n" + style("message", message) + style("success", success) +
-           style("value", value) + "embedFonts: " + (embedFonts ? "true" : "false") + "\ntextAlign: " + textAlign + "\n";
+           style("value", value) + "embedFonts: " + (embedFonts ? "true" : "false") + "\ntextAlign: " + textAlign +
+           "\n";
 }

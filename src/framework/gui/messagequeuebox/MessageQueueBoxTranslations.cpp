@@ -31,7 +31,7 @@ std::unique_ptr<QueueBoxMessage> MessageQueueBoxTranslations::getMessage(const s
 std::string MessageQueueBoxTranslations::toString() const {
     std::string dump = "-------------- MessageQueueBox translations -----------\n";
     for (size_t i = 0; i < messages.size(); ++i)
-        dump += std::to_string(i + 1) + ". " + messages[i].id() + " (" + MessageTypesEnum::toString(messages[i].type()) +
-                "): " + messages[i].body() + "\n";
+        dump += std::to_string(i + 1) + ". " + messages[i].id() + " (" +
+                MessageTypesEnum::toString(messages[i].type()) + "): " + messages[i].body() + "\n";
     return dump + "validResultUnit: " + validResultUnit + "\n";
 }

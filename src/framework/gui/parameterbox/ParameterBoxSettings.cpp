@@ -21,7 +21,8 @@ void ParameterBoxSettings::read(const platform::XmlList& fragment) {
             throw ParameterBoxError(ErrorManager::MISSING_PARAMETER, "Missing attribute in parameterBoxSettingsXml.");
     for (const auto& name : numberAttributes)
         if (!platform::readNumber(at(name)))
-            throw ParameterBoxError(ErrorManager::INVALID_PARAMETER, "Invalid format number in parameterBoxSettingsXml.");
+            throw ParameterBoxError(ErrorManager::INVALID_PARAMETER,
+                                    "Invalid format number in parameterBoxSettingsXml.");
     const auto number = [&](const std::string& name) {
         return platform::truncatedToInt32(*platform::readNumber(at(name)));
     };

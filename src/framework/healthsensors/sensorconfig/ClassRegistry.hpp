@@ -31,7 +31,8 @@ public:
     // Adds a class built by its constructor without arguments.
     template <class Base, class Concrete>
     static void addDefaultConstructible(const std::string& qualifiedName) {
-        add<Base>(qualifiedName, [](const NoArguments&) -> std::unique_ptr<Base> { return std::make_unique<Concrete>(); });
+        add<Base>(qualifiedName,
+                  [](const NoArguments&) -> std::unique_ptr<Base> { return std::make_unique<Concrete>(); });
     }
 
     // A new object of the named class, or nullptr when no class of that name was added with this

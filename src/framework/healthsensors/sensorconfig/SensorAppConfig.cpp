@@ -78,9 +78,9 @@ std::string translationsPath(const platform::XmlList& resource) {
 }
 
 // Loaded from a web server, the hosting page's parameters give the values and the base URLs of the files.
-void readFromPageParameters(State& current, const platform::XmlList& consoleSkin, const platform::XmlList& consoleSettings,
-                            const platform::XmlList& consoleTranslations, const platform::XmlList& guidelinesSkin,
-                            const platform::XmlList& guidelinesTranslations) {
+void readFromPageParameters(State& current, const platform::XmlList& consoleSkin,
+                            const platform::XmlList& consoleSettings, const platform::XmlList& consoleTranslations,
+                            const platform::XmlList& guidelinesSkin, const platform::XmlList& guidelinesTranslations) {
     auto page = [](const std::string& name, const std::optional<std::string>& defaultValue = std::nullopt) {
         return AppConfig::getPageParameterValue(name, defaultValue);
     };
@@ -158,7 +158,8 @@ void sensorStep() {
         current.conditions->memberID = 1;
         current.conditions->userName = "MyFirstName";
         if (current.tracingEnabled)
-            current.tracingUrl = section.children("sensorServices").children("sensorTracingHttpService").attribute("url");
+            current.tracingUrl =
+                section.children("sensorServices").children("sensorTracingHttpService").attribute("url");
 
         const bool mobile = AppConfig::applicationContext() == AppContextEnum::MOBILE;
         if (!mobile && current.consoleSkinFilePath.empty()) throw undefinedItem("sensorConsoleSkin filepath");
@@ -177,7 +178,8 @@ void sensorStep() {
 
     if (current.sensorMode == -1) throw undefinedItem("sensorMode");
     if (current.tracingEnabled && current.sensorMode == SensorModesEnum::PLAY_MODE)
-        throw SensorAppConfigError(ErrorManager::INVALID_PARAMETER, "Sensor measure tracing is not applicable in PLAY_MODE.");
+        throw SensorAppConfigError(ErrorManager::INVALID_PARAMETER,
+                                   "Sensor measure tracing is not applicable in PLAY_MODE.");
     if (current.tracingEnabled && current.tracingUrl.empty()) throw undefinedItem("sensorTracingHttpService url");
 
     current.setUp = true;

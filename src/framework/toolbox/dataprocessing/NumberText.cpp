@@ -10,8 +10,8 @@ std::string NumberText::of(double value) {
     char buffer[400];
     const double magnitude = std::fabs(value);
     const bool fixed = magnitude >= 1e-7 && magnitude < 1e21;
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
     std::string text(buffer, result.ptr);
     if (!fixed) {
         // "1e-07" -> "1e-7": no padding of the exponent.

@@ -34,7 +34,9 @@ public:
     double FFPA() const;
     double FFCR() const;
     uint32_t slowlyVaryingComponentExtractionWindow() const { return _slowlyVaryingComponentExtractionWindow; }
-    uint32_t smoothedFastVaryingComponentSmoothingWindow() const { return _smoothedFastVaryingComponentSmoothingWindow; }
+    uint32_t smoothedFastVaryingComponentSmoothingWindow() const {
+        return _smoothedFastVaryingComponentSmoothingWindow;
+    }
     double lowFrequencyThreshold() const { return _LF_THRESHOLD; }
     double highFrequencyThreshold() const { return _HF_THRESHOLD; }
     const Reference& refToOriginalSignalDataSet() const { return _refToOriginalSignalDataSet; }

@@ -218,8 +218,9 @@ double DateUtils::removeMilliseconds(double date, std::int32_t milliseconds) { r
 double DateUtils::setYear(double date, std::int32_t year) {
     // Inherited from the date objects these values come from: a two-digit year is of the 1900s.
     const double fullYear = (year >= 0 && year <= 99) ? 1900.0 + year : year;
-    return shortMonthCorrected(
-        date, withLocalFields(date, [fullYear](CalendarFields& fields, const LocalFields&) { fields.year = fullYear; }));
+    return shortMonthCorrected(date, withLocalFields(date, [fullYear](CalendarFields& fields, const LocalFields&) {
+                                   fields.year = fullYear;
+                               }));
 }
 
 double DateUtils::setMonth(double date, std::int32_t month) {
@@ -244,8 +245,8 @@ double DateUtils::setSeconds(double date, std::int32_t seconds) {
 }
 
 double DateUtils::setMilliseconds(double date, std::int32_t milliseconds) {
-    return withLocalFields(date,
-                           [milliseconds](CalendarFields& fields, const LocalFields&) { fields.millis = milliseconds; });
+    return withLocalFields(
+        date, [milliseconds](CalendarFields& fields, const LocalFields&) { fields.millis = milliseconds; });
 }
 
 double DateUtils::getUTCDate(double date) {

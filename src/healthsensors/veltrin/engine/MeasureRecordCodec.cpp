@@ -25,18 +25,22 @@ void checkReplayable(const VeltrinSignalSampleSerializable& sample, size_t index
     if (points.size() < 2) refuse("its window holds fewer than two points");
     for (size_t i = 0; i < points.size(); ++i) {
         if (!std::isfinite(points[i].amplitude)) refuse("its window holds an amplitude that is not finite");
-        if (i > 0 && points[i].captureTime <= points[i - 1].captureTime) refuse("the capture times of its window do not ascend");
+        if (i > 0 && points[i].captureTime <= points[i - 1].captureTime)
+            refuse("the capture times of its window do not ascend");
     }
     if (!(std::isfinite(sample.FPS) && sample.FPS > 0)) refuse("its camera frame rate is not a positive number");
 }
 
 }  // namespace
 
-std::string MeasureRecordCodec::encode(const PulseMeasureData& record) { return platform::Amf3::encode(record, recordTypes()); }
+std::string MeasureRecordCodec::encode(const PulseMeasureData& record) {
+    return platform::Amf3::encode(record, recordTypes());
+}
 
 PulseMeasureData MeasureRecordCodec::decode(std::string_view bytes) {
     auto record = platform::Amf3::decode<PulseMeasureData>(bytes, recordTypes());
     if (record.pulseSignalSamples)
-        for (size_t i = 0; i < record.pulseSignalSamples->size(); ++i) checkReplayable((*record.pulseSignalSamples)[i], i);
+        for (size_t i = 0; i < record.pulseSignalSamples->size(); ++i)
+            checkReplayable((*record.pulseSignalSamples)[i], i);
     return record;
 }

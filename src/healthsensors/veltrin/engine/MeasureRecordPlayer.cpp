@@ -10,7 +10,8 @@ MeasureRecordPlayer::MeasureRecordPlayer(Notices notices) : _notices(std::move(n
 
 void MeasureRecordPlayer::open() {
     const auto unreadable = [this](const std::string& reason) {
-        [[maybe_unused]] const VeltrinError shown(ErrorManager::IO_ERROR, "The measure record cannot be read: " + reason);
+        [[maybe_unused]] const VeltrinError shown(ErrorManager::IO_ERROR,
+                                                  "The measure record cannot be read: " + reason);
         if (_notices.failed) _notices.failed();
     };
     try {
@@ -30,8 +31,8 @@ void MeasureRecordPlayer::load(std::string_view bytes) {
     try {
         record = MeasureRecordCodec::decode(bytes);
     } catch (const platform::PlatformError& error) {
-        [[maybe_unused]] const VeltrinError shown(ErrorManager::INVALID_PARAMETER,
-                                                  std::string("The chosen file is not a measure record: ") + error.what());
+        [[maybe_unused]] const VeltrinError shown(
+            ErrorManager::INVALID_PARAMETER, std::string("The chosen file is not a measure record: ") + error.what());
         if (_notices.failed) _notices.failed();
         return;
     }

@@ -49,9 +49,9 @@ void Veltrin::registerCreatableClass() {
     ClassRegistry::add<IPulseSensor, PulseSensorArguments>(
         QUALIFIED_CLASS_NAME, [](const PulseSensorArguments& arguments) -> std::unique_ptr<IPulseSensor> {
             if (!arguments.stage) throw VeltrinError(ErrorManager::MISSING_PARAMETER, "stage cannot be null.");
-            return std::make_unique<Veltrin>(arguments.cameraSensor, *arguments.stage,
-                                             static_cast<uint32_t>(arguments.mode),
-                                             std::dynamic_pointer_cast<VeltrinMeasurementConditions>(arguments.conditions));
+            return std::make_unique<Veltrin>(
+                arguments.cameraSensor, *arguments.stage, static_cast<uint32_t>(arguments.mode),
+                std::dynamic_pointer_cast<VeltrinMeasurementConditions>(arguments.conditions));
         });
 }
 
@@ -339,13 +339,15 @@ void Veltrin::startMeasure(uint32_t measureRunDuration, uint32_t fingerDetection
     _KVRcalculationRate = C::KVR_CALCULATION_RATE;
 
     _timerFingerDetection = std::make_unique<platform::Timer>(
-        1000.0 / C::FINGER_DETECTION_RATE, timerRepeatCount(uint64_t{fingerDetectionTimeOut} * C::FINGER_DETECTION_RATE));
+        1000.0 / C::FINGER_DETECTION_RATE,
+        timerRepeatCount(uint64_t{fingerDetectionTimeOut} * C::FINGER_DETECTION_RATE));
     _timerPSAcalculation = std::make_unique<platform::Timer>(1000.0 / C::PSA_CALCULATION_RATE, 0);
     _timerCalibration =
         std::make_unique<platform::Timer>(1000.0 / C::CALIBRATION_RATE, C::CALIBRATION_TIMEOUT * C::CALIBRATION_RATE);
     _timerKVRcalculation = std::make_unique<platform::Timer>(
         1000.0 / _KVRcalculationRate,
-        measureRunDuration == 0 ? 0 : timerRepeatCount(uint64_t{measureRunDuration - 1} * uint64_t(_KVRcalculationRate)));
+        measureRunDuration == 0 ? 0
+                                : timerRepeatCount(uint64_t{measureRunDuration - 1} * uint64_t(_KVRcalculationRate)));
 
     _signalsBuffer.clear();
     _pulseSignalBuffer.clear();
@@ -427,7 +429,8 @@ void Veltrin::onRecordLoaded() {
     _measureStatus = Status::INITIALIZING;
     const PulseMeasureData record = _recordPlayer->loadedRecord();
     if (record.veltrinMeasurementConditions) {
-        _veltrinMeasurementConditions = std::make_shared<VeltrinMeasurementConditions>(*record.veltrinMeasurementConditions);
+        _veltrinMeasurementConditions =
+            std::make_shared<VeltrinMeasurementConditions>(*record.veltrinMeasurementConditions);
         _camName = _veltrinMeasurementConditions->webcamModel;
     }
     _pulseMeasureSettings = record.pulseMeasureSettings;
@@ -437,7 +440,8 @@ void Veltrin::onRecordLoaded() {
         _measureRunDuration = record.pulseMeasureSettings->measureRunDuration;
         _KVRcalculationWindow = record.pulseMeasureSettings->KVRcalculationWindow;
         // A rate of 0 would make a replay tick period infinite.
-        _KVRcalculationRate = std::max<int32_t>(1, static_cast<int32_t>(record.pulseMeasureSettings->KVRcalculationRate));
+        _KVRcalculationRate =
+            std::max<int32_t>(1, static_cast<int32_t>(record.pulseMeasureSettings->KVRcalculationRate));
     }
     _actualMeasureDuration = record.actualMeasureDuration;
     _signalsBuffer = record.signalsBuffer;
@@ -550,9 +554,9 @@ void Veltrin::onFingerTick(const platform::Event&) {
         return;
     }
     _currentMeasureDuration = static_cast<uint32_t>(tick) * 1000 / 1000;
-    const bool finger = !_signalsBuffer.empty() &&
-                        VeltrinMeasureRules::isFinger(_signalsBuffer.back().averageRed, _signalsBuffer.back().averageGreen,
-                                                      _signalsBuffer.back().averageBlue);
+    const bool finger = !_signalsBuffer.empty() && VeltrinMeasureRules::isFinger(_signalsBuffer.back().averageRed,
+                                                                                 _signalsBuffer.back().averageGreen,
+                                                                                 _signalsBuffer.back().averageBlue);
     trace("finger tick " + std::to_string(tick) + (finger ? ": finger" : ": no finger"));
     if (finger && _state == S::DETECT_FINGER_STATE) dispatchEvent(VeltrinEvents::FINGER_DETECTED_EVENT);
 }
@@ -609,14 +613,16 @@ bool Veltrin::calibrate(const VeltrinSignalSample& sample) {
     // display clock twice and lose a frame at each check of a slow capture.
     const bool lowRate = has(VeltrinSignalSample::CALIBRATING_IFR) && !has(VeltrinSignalSample::CALIBRATING_LSQ);
     setStageFrameRate(lowRate ? C::MIN_STAGE_FRAME_RATE : C::STD_STAGE_FRAME_RATE);
-    trace("check: PSQ " + NumberText::of(_PSQ) + ", PSM " + NumberText::of(_PSM) + ", FCR " + NumberText::of(_currentFCR));
+    trace("check: PSQ " + NumberText::of(_PSQ) + ", PSM " + NumberText::of(_PSM) + ", FCR " +
+          NumberText::of(_currentFCR));
     dispatchEvent(VeltrinEvents::PSQ_UPDATED_EVENT);
 
     if (!errors) return true;
     if (has(VeltrinSignalSample::CALIBRATING_LSQ)) {
         if (errors->size() != 1)
-            throw VeltrinError(ErrorManager::INVALID_PARAMETER,
-                               "pulseSignalSample.calibrationErrors cannot contain more than one element in this case!");
+            throw VeltrinError(
+                ErrorManager::INVALID_PARAMETER,
+                "pulseSignalSample.calibrationErrors cannot contain more than one element in this case!");
         dispatchEvent(VeltrinEvents::LOW_SIGNAL_QUALITY_EVENT);
         _measureStatus = Status::CALIBRATING_LSQ;
         return false;
@@ -680,7 +686,8 @@ void Veltrin::onRunTick(const platform::Event&) {
     _currentMeasureRunDuration = static_cast<uint32_t>(tick);
     if (calibrate(*sample)) dispatchEvent(VeltrinEvents::CALIBRATED_EVENT);
     updateCurrentPulseSignalSample(*sample);
-    trace("run tick " + std::to_string(tick) + ": KVR " + std::to_string(_KVR) + ", KVRmean " + std::to_string(_KVRmean));
+    trace("run tick " + std::to_string(tick) + ": KVR " + std::to_string(_KVR) + ", KVRmean " +
+          std::to_string(_KVRmean));
     if (_KVR != -1) {
         _measureStatus = Status::RUNNING;
         dispatchEvent(VeltrinEvents::KVR_UPDATED_EVENT);
@@ -706,7 +713,8 @@ void Veltrin::updateCurrentPulseSignalSample(const VeltrinSignalSample& sample) 
     _PCR = sample.PCR();
     const bool agreement = VeltrinMeasureRules::agrees(reliable.get(), sample.KVR(), sample.isValidSample());
     _KVR = agreement ? sample.KVR() : -1;
-    _KVRmean = reliable && reliable->hasReliableMean() ? VeltrinMeasureRules::roundHalfUp(reliable->reliableMean()) : -1;
+    _KVRmean =
+        reliable && reliable->hasReliableMean() ? VeltrinMeasureRules::roundHalfUp(reliable->reliableMean()) : -1;
     _reliableKVRresults = std::move(reliable);
     _currentPulseSignalSample = std::make_shared<const VeltrinSignalSample>(sample);
     _pulseSignalSamples.emplace_back(sample);
@@ -874,6 +882,7 @@ void Veltrin::stopTimers() {
 void Veltrin::dropOwnListeners() {
     if (_mode != SensorModesEnum::PLAY_MODE)
         removeEventListener(VeltrinEvents::FINGER_DETECTED_EVENT.type(), this, &Veltrin::onFingerDetected);
-    removeEventListener(VeltrinEvents::END_OF_SIGNAL_DATA_CAPTURE_EVENT.type(), this, &Veltrin::onEndOfSignalDataCapture);
+    removeEventListener(VeltrinEvents::END_OF_SIGNAL_DATA_CAPTURE_EVENT.type(), this,
+                        &Veltrin::onEndOfSignalDataCapture);
     removeEventListener(VeltrinEvents::CALIBRATED_EVENT.type(), this, &Veltrin::onCalibrated);
 }

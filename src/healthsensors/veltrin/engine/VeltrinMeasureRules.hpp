@@ -17,7 +17,8 @@ struct VeltrinMeasureRules {
 
     // The newest records whose span just exceeds windowMs, oldest first: from the newest back to the
     // first one more than windowMs older, that one included. None when the buffer spans no more.
-    static std::optional<std::vector<SignalData>> latestWindow(const std::vector<SignalData>& buffer, uint32_t windowMs);
+    static std::optional<std::vector<SignalData>> latestWindow(const std::vector<SignalData>& buffer,
+                                                               uint32_t windowMs);
 
     // The minimum size of the live reliable set at run tick c: 2, 3, 4 by fives up to tick 13, and
     // again from 2 at tick 14.

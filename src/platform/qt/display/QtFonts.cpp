@@ -17,8 +17,9 @@ constexpr const char* cjkFallback = "Noto Sans CJK SC";
 
 void QtFonts::registerFonts() {
     static const bool registered = [] {
-        for (const char* file : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                 "DejaVuSans-BoldOblique.ttf", "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"})
+        for (const char* file :
+             {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf",
+              "DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"})
             QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/dejavu/") + file);
         for (const char* file : {"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf",
                                  "LiberationSansNarrow-Italic.ttf", "LiberationSansNarrow-BoldItalic.ttf"})

@@ -24,7 +24,8 @@ void showOverWindow(QDialog& dialog, QWindow* window) {
     if (const QScreen* screen = window->screen()) {
         // Whole on the screen, even where the window is not.
         const QRect room = screen->availableGeometry();
-        placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width() + 1)));
+        placed.moveLeft(
+            std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width() + 1)));
         placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height() + 1)));
     }
     dialog.move(placed.topLeft());

@@ -50,10 +50,11 @@ QtDisplayOrientation::QtDisplayOrientation(Stage& stage, QWindow& window)
     };
     _impl->widthChanged = QObject::connect(&window, &QWindow::widthChanged, turnLater);
     _impl->heightChanged = QObject::connect(&window, &QWindow::heightChanged, turnLater);
-    _impl->screenChanged = QObject::connect(&window, &QWindow::screenChanged, [followScreen, turnLater](QScreen* screen) {
-        followScreen(screen);
-        turnLater();
-    });
+    _impl->screenChanged =
+        QObject::connect(&window, &QWindow::screenChanged, [followScreen, turnLater](QScreen* screen) {
+            followScreen(screen);
+            turnLater();
+        });
     followScreen(window.screen());
     // A window started wide, before anything turns.
     deviceTurned(_impl->deviceOrientation());

@@ -118,11 +118,12 @@ void QtLifeCycle::listen(QWindow* stageWindow, const QDBusConnection* bus) {
             });
     }
     if (stageWindow)
-        _impl->visibilityConnection = QObject::connect(
-            stageWindow, &QWindow::visibilityChanged, [impl = _impl.get(), tellPassage](QWindow::Visibility visibility) {
-                impl->windowAway = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
-                tellPassage();
-            });
+        _impl->visibilityConnection =
+            QObject::connect(stageWindow, &QWindow::visibilityChanged,
+                             [impl = _impl.get(), tellPassage](QWindow::Visibility visibility) {
+                                 impl->windowAway = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+                                 tellPassage();
+                             });
     if (bus)
         _impl->screenSaver = std::make_unique<QtScreenSaver>(*bus, [impl = _impl.get(), tellPassage](bool active) {
             impl->sessionLocked = active;

@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 
 QDBusMessage callOf(const char* method) {
-    return QDBusMessage::createMethodCall(QtScreenSaver::SERVICE, QtScreenSaver::PATH, QtScreenSaver::INTERFACE, method);
+    return QDBusMessage::createMethodCall(QtScreenSaver::SERVICE, QtScreenSaver::PATH, QtScreenSaver::INTERFACE,
+                                          method);
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ void SignalGraph::updateSignalDataSet(const SignalDataSetObject& dataSet, double
             if (sample.captureTime >= first) merged.push_back(sample);
     }
     if (merged.empty())
-        throw SignalGraphError(ErrorManager::EMPTY_BUFFERS,
-                               "Cannot update signal dataset buffer because timeline and/or amplitude buffer(s) are empty.");
+        throw SignalGraphError(
+            ErrorManager::EMPTY_BUFFERS,
+            "Cannot update signal dataset buffer because timeline and/or amplitude buffer(s) are empty.");
     const SignalDataSetObject result(std::move(merged));
     _signalAmplitudeDataSet.assign(result.signalAmplitudeDataSet().begin(), result.signalAmplitudeDataSet().end());
     _signalTimeLineDataSet.assign(result.signalTimelineDataSet().begin(), result.signalTimelineDataSet().end());

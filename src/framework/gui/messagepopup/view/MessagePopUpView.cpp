@@ -93,7 +93,8 @@ MessagePopUpView::MessagePopUpView(std::shared_ptr<DisplayObjectContainer> root,
 MessagePopUpView::~MessagePopUpView() = default;
 
 void MessagePopUpView::setUp(const platform::XmlList& settings) {
-    if (_setUp) throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED, "MessagePopUpVIew can be setup only once!");
+    if (_setUp)
+        throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED, "MessagePopUpVIew can be setup only once!");
     if (!_root)
         throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED,
                                 "Stage property must be setup first using MessagePopUp.setStage()");
@@ -133,20 +134,23 @@ void MessagePopUpView::setUp(const platform::XmlList& settings) {
 
 void MessagePopUpView::onDisplay(const platform::Event& event) {
     const auto& request = static_cast<const MessagePopUpEvent&>(event);
-    if (!request.message()) throw MessagePopUpError(ErrorManager::MISSING_PARAMETER, "MessagePopUpEvent message is null");
+    if (!request.message())
+        throw MessagePopUpError(ErrorManager::MISSING_PARAMETER, "MessagePopUpEvent message is null");
     update(*request.message(), request.posX(), request.posY(), request.showOkButton(), request.showCloseButton());
 }
 
 void MessagePopUpView::onDisplayTextField(const platform::Event& event) {
     const auto& request = static_cast<const MessagePopUpEvent&>(event);
-    if (!request.message()) throw MessagePopUpError(ErrorManager::MISSING_PARAMETER, "MessagePopUpEvent message is null");
+    if (!request.message())
+        throw MessagePopUpError(ErrorManager::MISSING_PARAMETER, "MessagePopUpEvent message is null");
     displayTextField(*request.message(), request.posX(), request.posY());
 }
 
 void MessagePopUpView::displayTextField(const Message& message, int x, int y) {
     if (!_root)
-        throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED,
-                                "Stage property must be setup first to display TextField using MessagePopUp.setStage()");
+        throw MessagePopUpError(
+            ErrorManager::COMMAND_NOT_AUTHORIZED,
+            "Stage property must be setup first to display TextField using MessagePopUp.setStage()");
     if (!_textField) {
         _textField = std::make_shared<platform::TextField>();
         _textField->setName("messagePopUpText");

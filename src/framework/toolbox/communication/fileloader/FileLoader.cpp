@@ -22,7 +22,8 @@ FileLoader::FileLoader(const std::optional<std::string>& url, bool isHttpRequest
     if (!url || url->empty())
         throw FileLoaderError(ErrorManager::MISSING_PARAMETER, "'url' parameter is required in constructor!");
     if (_dataFormat != "text" && _dataFormat != "binary")
-        throw FileLoaderError(ErrorManager::INVALID_PARAMETER, invalidParameters + "unknown data format: " + _dataFormat);
+        throw FileLoaderError(ErrorManager::INVALID_PARAMETER,
+                              invalidParameters + "unknown data format: " + _dataFormat);
     _path = *url;
 
     if (_isHttpRequest) {
@@ -77,7 +78,8 @@ void FileLoader::readPackagedFile() {
     try {
         contents = platform::Package::readFile(_path);
     } catch (const platform::PlatformError& error) {
-        throw FileLoaderError(ErrorManager::IO_ERROR, std::string("File loading I/O communication error: ") + error.what());
+        throw FileLoaderError(ErrorManager::IO_ERROR,
+                              std::string("File loading I/O communication error: ") + error.what());
     }
     complete(std::move(contents));
 }

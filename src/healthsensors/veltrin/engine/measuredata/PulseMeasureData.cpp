@@ -10,7 +10,8 @@ std::string PulseMeasureData::toString() const {
     text += "\n";
     text += pulseMeasureSettings ? pulseMeasureSettings->toString() : "Pulse Measure Settings: NULL\n";
     text += "\n";
-    text += veltrinMeasurementConditions ? veltrinMeasurementConditions->toString() : "Pulse Measure Environment: NULL\n";
+    text +=
+        veltrinMeasurementConditions ? veltrinMeasurementConditions->toString() : "Pulse Measure Environment: NULL\n";
     text += "\n";
     text += "------------- Pulse Measure Parameters -------------\n";
     text += "mean FPS: " + NumberText::of(meanFPS) + "\n";

@@ -73,7 +73,8 @@ bool isLoopbackHost(const std::string& host) {
     while (start <= host.size()) {
         const size_t end = std::min(host.find('.', start), host.size());
         const std::string part = host.substr(start, end - start);
-        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), ::isdigit) || std::stoi(part) > 255)
+        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), ::isdigit) ||
+            std::stoi(part) > 255)
             return false;
         ++parts;
         start = end + 1;
@@ -121,7 +122,8 @@ bool VeltrinTracing::isSetUp() { return tracing().isSetUp; }
 void VeltrinTracing::setUp(const std::optional<std::string>& url) {
     auto& t = tracing();
     if (!SensorAppConfig::isSensorMeasureTracingEnabled())
-        throw VeltrinError(ErrorManager::COMMAND_NOT_AUTHORIZED, "VeltrinTracing must be enabled in AppConfig to be setup!");
+        throw VeltrinError(ErrorManager::COMMAND_NOT_AUTHORIZED,
+                           "VeltrinTracing must be enabled in AppConfig to be setup!");
     if (t.isSetUp) throw VeltrinError(ErrorManager::COMMAND_NOT_AUTHORIZED, "VeltrinTracing can be setup only once!");
     if (!url) throw VeltrinError(ErrorManager::MISSING_PARAMETER, "healthServiceTracingUrl parameter is missing");
     if (!isAcceptableServiceUrl(*url))
@@ -158,8 +160,9 @@ std::shared_ptr<HttpClient> VeltrinTracing::post(const std::string& path, HttpVa
     auto release = [raw] {
         platform::Runtime::current().post([raw] {
             auto& pending = tracing().pending;
-            pending.erase(std::remove_if(pending.begin(), pending.end(), [raw](const auto& c) { return c.get() == raw; }),
-                          pending.end());
+            pending.erase(
+                std::remove_if(pending.begin(), pending.end(), [raw](const auto& c) { return c.get() == raw; }),
+                pending.end());
         });
     };
     // Registered before any listener of the console, so the identifiers are current when it hears.
@@ -201,7 +204,8 @@ void VeltrinTracing::newVeltrinMeasureSession(const VeltrinMeasurementConditions
     if (conditions.webcamType != -1) variables["webcam_type"] = CamTypesEnum::toString(conditions.webcamType);
     if (conditions.gender != -1) variables["gender"] = GendersEnum::toString(conditions.gender);
     if (conditions.ageGroup != -1) variables["age_group"] = AgeGroupsEnum::toString(conditions.ageGroup);
-    if (conditions.lightSource != -1) variables["lighting_conditions"] = LightSourcesEnum::toString(conditions.lightSource);
+    if (conditions.lightSource != -1)
+        variables["lighting_conditions"] = LightSourcesEnum::toString(conditions.lightSource);
     t.session = post(NEW_SESSION_PATH, std::move(variables), FailureReport::PopUp, [](const HttpVariables& answer) {
         auto& t = tracing();
         t.sessionID = identifierOf(answer, "veltrin_session_id");
@@ -258,7 +262,8 @@ void VeltrinTracing::updateVeltrinMeasure(const PulseMeasureResult& result) {
 void VeltrinTracing::newVeltrinTrial() {
     requireSession();
     auto& t = tracing();
-    HttpVariables variables{{"member_id", std::to_string(t.memberID)}, {"veltrin_measure_id", std::to_string(t.measureID)}};
+    HttpVariables variables{{"member_id", std::to_string(t.memberID)},
+                            {"veltrin_measure_id", std::to_string(t.measureID)}};
     t.trial = post(NEW_TRIAL_PATH, std::move(variables), FailureReport::Trace,
                    [](const HttpVariables& answer) { tracing().trialID = identifierOf(answer, "veltrin_trial_id"); });
 }
@@ -266,7 +271,8 @@ void VeltrinTracing::newVeltrinTrial() {
 void VeltrinTracing::newVeltrinMeasure(int32_t lightSource) {
     requireSession();
     auto& t = tracing();
-    HttpVariables variables{{"member_id", std::to_string(t.memberID)}, {"veltrin_session_id", std::to_string(t.sessionID)}};
+    HttpVariables variables{{"member_id", std::to_string(t.memberID)},
+                            {"veltrin_session_id", std::to_string(t.sessionID)}};
     if (lightSource != -1) variables["lighting_conditions"] = LightSourcesEnum::toString(lightSource);
     t.measure = post(NEW_MEASURE_PATH, std::move(variables), FailureReport::Trace, [](const HttpVariables& answer) {
         auto& t = tracing();

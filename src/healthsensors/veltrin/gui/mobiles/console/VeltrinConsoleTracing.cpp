@@ -22,7 +22,8 @@ VeltrinConsoleTracing::~VeltrinConsoleTracing() { drop(); }
 bool VeltrinConsoleTracing::isSetUp() { return VeltrinTracing::isSetUp(); }
 
 bool VeltrinConsoleTracing::reportsMeasures() {
-    return VeltrinTracing::isSetUp() && VeltrinTracing::state() == VeltrinTracing::VELTRIN_MEASURE_SESSION_CREATED_STATE;
+    return VeltrinTracing::isSetUp() &&
+           VeltrinTracing::state() == VeltrinTracing::VELTRIN_MEASURE_SESSION_CREATED_STATE;
 }
 
 void VeltrinConsoleTracing::awaitAnswer(HttpClient* request, std::function<void()> then) {
@@ -33,12 +34,14 @@ void VeltrinConsoleTracing::awaitAnswer(HttpClient* request, std::function<void(
     }
     _request = request;
     _then = std::move(then);
-    for (const platform::Event* event : answerEvents()) _request->addEventListener(event->type(), this, &VeltrinConsoleTracing::onAnswer);
+    for (const platform::Event* event : answerEvents())
+        _request->addEventListener(event->type(), this, &VeltrinConsoleTracing::onAnswer);
 }
 
 void VeltrinConsoleTracing::drop() {
     if (!_request) return;
-    for (const platform::Event* event : answerEvents()) _request->removeEventListener(event->type(), this, &VeltrinConsoleTracing::onAnswer);
+    for (const platform::Event* event : answerEvents())
+        _request->removeEventListener(event->type(), this, &VeltrinConsoleTracing::onAnswer);
     _request = nullptr;
     _then = nullptr;
 }

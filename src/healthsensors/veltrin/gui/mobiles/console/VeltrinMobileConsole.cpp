@@ -64,7 +64,8 @@ void VeltrinMobileConsole::registerCreatableClass() {
 VeltrinMobileConsole::~VeltrinMobileConsole() {
     if (_veltrin) stopListeningToTheMeasure();
     stopAnimatedFrame();
-    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this, &VeltrinMobileConsole::onPopUpClosed);
+    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this,
+                                                    &VeltrinMobileConsole::onPopUpClosed);
 }
 
 // ---- Set-up ----------------------------------------------------------------------------------------
@@ -85,7 +86,8 @@ void VeltrinMobileConsole::readConsoleSettings() {
     const std::string switches[] = {root.child("enableTimeBar").text(), root.child("enableAnimatedConsoleFrame").text(),
                                     root.child("enableHeartBeating").text()};
     if (selector.empty() || switches[0].empty() || switches[1].empty() || switches[2].empty())
-        throw VeltrinMobileConsoleError(ErrorManager::MISSING_PARAMETER, "Missing attribute in veltrinConsoleSettingsXml");
+        throw VeltrinMobileConsoleError(ErrorManager::MISSING_PARAMETER,
+                                        "Missing attribute in veltrinConsoleSettingsXml");
     bool on[3];
     for (int i = 0; i < 3; ++i) {
         const auto number = platform::readNumber(switches[i]);
@@ -137,9 +139,9 @@ void VeltrinMobileConsole::buildDisplay() {
         _pulseBeat = skin.createSound("PulseBeat");
         warningSymbol = skin.symbolFactory("WarningSymbol");
     } catch (const std::exception& failure) {
-        throw VeltrinMobileConsoleError(ErrorManager::INVALID_PARAMETER,
-                                        std::string("Error while trying to import DisplayObjects from skin library - ") +
-                                            failure.what());
+        throw VeltrinMobileConsoleError(
+            ErrorManager::INVALID_PARAMETER,
+            std::string("Error while trying to import DisplayObjects from skin library - ") + failure.what());
     }
     placeAt(*_console, "console");
     placeAt(*_consoleBg, "consoleBg");
@@ -152,7 +154,9 @@ void VeltrinMobileConsole::buildDisplay() {
     const platform::XmlElement settings = consoleSettingsXml();
     const platform::XmlElement translations = consoleTranslationsXml();
     const auto settingsOf = [&](const std::string& name) { return settings.child("graphScreen").children(name); };
-    const auto translationsOf = [&](const std::string& name) { return translations.child("graphScreen").children(name); };
+    const auto translationsOf = [&](const std::string& name) {
+        return translations.child("graphScreen").children(name);
+    };
 
     auto signalGraph = std::make_shared<SignalGraph>(cursor, settingsOf("topSignalGraph"));
     const int triggering = signalGraph->mode() == SignalGraphModesEnum::SIN_WAVE_1_MODE
@@ -163,8 +167,8 @@ void VeltrinMobileConsole::buildDisplay() {
     auto pulseBox = std::make_shared<PulseParameterBox>(settingsOf("topHealthParameterBox"),
                                                         translationsOf("topHealthParameterBox"), _beatingHeart);
     _graphScreen = std::make_shared<GraphScreen>(signalGraph, pulseBox, settings.children("graphScreen"));
-    _messageQueueBox = std::make_shared<MessageQueueBox>(settingsOf("messageQueueBox"), translationsOf("messageQueueBox"),
-                                                         nullptr, warningSymbol);
+    _messageQueueBox = std::make_shared<MessageQueueBox>(settingsOf("messageQueueBox"),
+                                                         translationsOf("messageQueueBox"), nullptr, warningSymbol);
     _smallMessageQueueBox =
         std::make_shared<MessageQueueBox>(settingsOf("smallMessageQueueBox"), translationsOf("smallMessageQueueBox"));
 
@@ -349,7 +353,8 @@ void VeltrinMobileConsole::stopListeningToTheMeasure() {
     stopListening(liveListenings());
     stopListening(everyMeasureListenings());
     stopListening(runListenings());
-    _veltrin->removeEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this, &VeltrinMobileConsole::onUnheardReplayEnded);
+    _veltrin->removeEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this,
+                                  &VeltrinMobileConsole::onUnheardReplayEnded);
 }
 
 void VeltrinMobileConsole::startMeasure() {
@@ -416,7 +421,8 @@ std::string VeltrinMobileConsole::startHeldBackInstructions() const {
 }
 
 void VeltrinMobileConsole::onUnheardReplayEnded(const platform::Event&) {
-    _veltrin->removeEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this, &VeltrinMobileConsole::onUnheardReplayEnded);
+    _veltrin->removeEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this,
+                                  &VeltrinMobileConsole::onUnheardReplayEnded);
     if (_state != States::CONSOLE_READY_FOR_NEXT_RUN_STATE) return;
     activateConsoleButtons();
     _messageQueueBox->init();
@@ -444,14 +450,16 @@ void VeltrinMobileConsole::resetConsole(bool clearGraph, bool clearParameterBox,
         _awaitingQueueFreezed = false;
     }
     // A late closing of the finger-motion alert must not end a measure that was reset.
-    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this, &VeltrinMobileConsole::onPopUpClosed);
+    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this,
+                                                    &VeltrinMobileConsole::onPopUpClosed);
     _awaitingPopUpClose = false;
     _tracing.drop();
 
     HealthSensorConsole::resetConsole(clearGraph, clearParameterBox, clearMessages);
     // A replay that the engine cannot be stopped in goes on unheard; its end offers the next one.
     if (inPlayMode() && _veltrin->state() == Engine::PLAY_MEASURE_STATE)
-        _veltrin->addEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this, &VeltrinMobileConsole::onUnheardReplayEnded);
+        _veltrin->addEventListener(V::MEASURE_RESULT_READY_EVENT.type(), this,
+                                   &VeltrinMobileConsole::onUnheardReplayEnded);
 
     if (_veltrinMobileConsoleSettings.enableTimeBar && isChild(_timeBar.get())) {
         removeChild(*_timeBar);
@@ -724,14 +732,16 @@ void VeltrinMobileConsole::endMeasureWhenShown() {
     if (_veltrin->measureEndingType() == PulseMeasureEndingsEnum::FINGER_MOTION_DURING_RUNNING &&
         MessagePopUp::currentMessage()) {
         _awaitingPopUpClose = true;
-        ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::CLOSE, this, &VeltrinMobileConsole::onPopUpClosed);
+        ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::CLOSE, this,
+                                                     &VeltrinMobileConsole::onPopUpClosed);
         return;
     }
     announceEndOfMeasure();
 }
 
 void VeltrinMobileConsole::onPopUpClosed(const platform::Event&) {
-    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this, &VeltrinMobileConsole::onPopUpClosed);
+    ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, this,
+                                                    &VeltrinMobileConsole::onPopUpClosed);
     _awaitingPopUpClose = false;
     announceEndOfMeasure();
 }
@@ -760,4 +770,6 @@ void VeltrinMobileConsole::onEnterFrame(const platform::Event&) {
     _animatedFrame->setRotation(_animatedFrame->rotation() + ANIMATED_FRAME_DEGREES_PER_FRAME);
 }
 
-void VeltrinMobileConsole::sendFlash(const std::string& type) { ApplicationEventDispatcher::dispatchEvent(ConsoleEvent(type)); }
+void VeltrinMobileConsole::sendFlash(const std::string& type) {
+    ApplicationEventDispatcher::dispatchEvent(ConsoleEvent(type));
+}

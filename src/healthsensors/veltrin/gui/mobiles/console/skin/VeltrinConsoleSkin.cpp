@@ -50,7 +50,8 @@ void heartOutline(Graphics& g, double size) {
 std::shared_ptr<Shape> startButton(uint32_t fill, uint32_t rim, double glyphAlpha) {
     return shape([=](Graphics& g) {
         g.lineStyle(2, rim);
-        g.beginGradientFill(GradientType::Radial, {fill, 0x101418}, {1, 1}, {0, 255}, Matrix::gradientBox(44, 44, 0, -22, -22));
+        g.beginGradientFill(GradientType::Radial, {fill, 0x101418}, {1, 1}, {0, 255},
+                            Matrix::gradientBox(44, 44, 0, -22, -22));
         g.drawCircle(0, 0, 22);
         g.endFill();
         g.lineStyle();
