@@ -1,6 +1,5 @@
 // The chart and the gauge painted offscreen, checked at chosen pixels.
 #include "ChartFixture.hpp"
-#include "QtApplication.hpp"
 
 #include "framework/gui/linearGauge/LinearGauge.hpp"
 #include "framework/gui/medicalLineChart/MedicalLineChart.hpp"
@@ -8,6 +7,7 @@
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/runtime/Stage.hpp"
+#include "support/QtTestApplication.hpp"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ using platform::QtRasterizer;
 
 class Rendering : public ::testing::Test {
 protected:
-    Rendering() { ensureQtApplication(); }
+    Rendering() { testing_support::ensureQtApplication(); }
 
     BitmapData paint(const platform::DisplayObject& root, int width, int height) {
         return QtRasterizer::toBitmapData(QtRasterizer::renderImage(root, width, height));

@@ -1,7 +1,6 @@
 // The console drawn offscreen at the main moments of a measure, with the shipped skin, checked at a
 // few pixels. With TEMBREL_KEEP_PICTURES set, the pictures are kept in the build folder for a look.
 #include "MeasureHarness.hpp"
-#include "QtApplication.hpp"
 
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
@@ -12,6 +11,7 @@
 #include "platform/render/BitmapData.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "support/KeptPicture.hpp"
+#include "support/QtTestApplication.hpp"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ Rgb rgbOf(uint32_t pixel) { return {int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0x
 
 class ConsoleRender : public ::testing::Test {
 protected:
-    void SetUp() override { ensureQtApplication(); }
+    void SetUp() override { testing_support::ensureQtApplication(); }
     // The harness installs plain stand-ins; these pictures are of the shipped skin.
     static void useShippedSkin() { VeltrinConsoleSkin::registerIn(platform::SkinLibrary::application()); }
 
