@@ -1,5 +1,6 @@
 #include "platform/package/RegularFile.hpp"
 
+#include "platform/package/FileDescriptor.hpp"
 #include "platform/package/PlatformError.hpp"
 
 #include <cerrno>
@@ -16,27 +17,6 @@ namespace {
 
 constexpr size_t readPieceBytes = 64 * 1024;
 constexpr int temporaryNameAttempts = 16;
-
-// Closes its descriptor when it goes; close() reports what the caller must check itself.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    ~Descriptor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return _fd; }
-    bool close() {
-        const int fd = _fd;
-        _fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int _fd;
-};
 
 [[noreturn]] void failWithErrno(const std::string& what = {}) {
     const std::string reason = std::strerror(errno);
@@ -85,7 +65,7 @@ void writeAll(int fd, std::string_view bytes) {
 std::string RegularFile::read(const std::filesystem::path& path, uint64_t maximumBytes) {
     // Opened before it is looked at, so that what is checked is what is read; O_NONBLOCK keeps a
     // FIFO from holding the open until a writer comes.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) failWithErrno();
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) failWithErrno();
@@ -122,7 +102,7 @@ void RegularFile::replace(const std::filesystem::path& path, std::string_view by
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) failWithErrno();
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     try {
         writeAll(file.get(), bytes);
         if (exists && S_ISREG(existing.st_mode) && ::fchmod(file.get(), existing.st_mode & 0777) != 0)

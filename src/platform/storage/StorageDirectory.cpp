@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/package/FileDescriptor.hpp"
 #include "platform/package/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
 
@@ -42,30 +43,19 @@ std::filesystem::path resolved(const std::filesystem::path& directory) {
     return real.get();
 }
 
-struct Descriptor {
-    explicit Descriptor(int opened) : value(opened) {}
-    ~Descriptor() {
-        if (value >= 0) ::close(value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    const int value;
-};
-
 // A folder that others may read or enter exposes the health data in it. Ours is closed to them; a
 // shared folder (sticky, such as /tmp) or somebody else's is only reported. The checks and the change
 // act on the folder opened, so a folder swapped in meanwhile cannot take them.
-void keepPrivate(const Descriptor& folder, const std::filesystem::path& directory) {
+void keepPrivate(const FileDescriptor& folder, const std::filesystem::path& directory) {
     struct stat status {};
-    if (::fstat(folder.value, &status) != 0) throw cannot("check", directory, std::strerror(errno));
+    if (::fstat(folder.get(), &status) != 0) throw cannot("check", directory, std::strerror(errno));
     if ((status.st_mode & 077) == 0) return;
     std::string reason;
     if (status.st_mode & S_ISVTX)
         reason = "it is a folder shared with other users";
     else if (status.st_uid != ::geteuid())
         reason = "it is not this user's own folder";
-    else if (::fchmod(folder.value, status.st_mode & 07700) == 0) {
+    else if (::fchmod(folder.get(), status.st_mode & 07700) == 0) {
         Trace::line("closed the storage directory " + directory.string() + " to other users");
         return;
     } else
@@ -87,8 +77,8 @@ std::filesystem::path StorageDirectory::path() {
 
     // Resolved once, so that the database and its journals are found by one path for the whole run.
     const auto real = resolved(directory);
-    const Descriptor folder(::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (folder.value < 0) throw cannot("open", directory, std::strerror(errno));
+    const FileDescriptor folder(::open(real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.get() < 0) throw cannot("open", directory, std::strerror(errno));
     keepPrivate(folder, real);
     return real;
 }
