@@ -92,6 +92,10 @@ std::string translationsAddress(const platform::XmlList& element) {
            AppLocaleEnum::toString(state().locale) + ".xml";
 }
 
+std::string settingsAddress(const platform::XmlList& settings) {
+    return isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings);
+}
+
 platform::XmlDocument parsed(const std::string& path, const std::string& text) {
     std::string reason;
     auto document = platform::XmlDocument::parse(text, &reason);
@@ -216,11 +220,10 @@ void commonSkinSettingsStep() {
         throw AppConfigError(ErrorManager::MISSING_PARAMETER,
                              isWebServer() ? "Common gui skin settings file name cannot be empty."
                                            : "Common gui skin settings file path cannot be empty.");
-    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings),
-         [](platform::XmlDocument document) {
-             state().commonSkinSettingsXml = std::move(document);
-             commonTranslationsStep();
-         });
+    load(settingsAddress(settings), [](platform::XmlDocument document) {
+        state().commonSkinSettingsXml = std::move(document);
+        commonTranslationsStep();
+    });
 }
 
 // In the mobile context the common translations are skipped only when the configuration holds exactly
@@ -256,11 +259,10 @@ void applicationTranslationsStep() {
 void applicationSkinSettingsStep() {
     const auto settings = resource("guiSkinSettings");
     if (namedFile(settings).empty()) return endStep();
-    load(isWebServer() ? page("urlSettings") + namedFile(settings) : namedFile(settings),
-         [](platform::XmlDocument document) {
-             state().guiSkinSettingsXml = std::move(document);
-             endStep();
-         });
+    load(settingsAddress(settings), [](platform::XmlDocument document) {
+        state().guiSkinSettingsXml = std::move(document);
+        endStep();
+    });
 }
 
 void endStep() {
