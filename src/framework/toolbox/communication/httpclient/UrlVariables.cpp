@@ -1,18 +1,14 @@
 #include "framework/toolbox/communication/httpclient/UrlVariables.hpp"
 
-#include <cctype>
+#include "platform/services/PercentEncoding.hpp"
+
+#include <algorithm>
 
 namespace {
-bool isUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~'; }
-
+// As a form encodes it: a blank is written "+".
 std::string escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (isUnreserved(c)) out += static_cast<char>(c);
-        else if (c == ' ') out += '+';
-        else out += {'%', hex[c >> 4], hex[c & 15]};
-    }
+    std::string out = platform::PercentEncoding::encode(text, " ");
+    std::replace(out.begin(), out.end(), ' ', '+');
     return out;
 }
 
