@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,7 +29,7 @@ double numberIn(const std::string& option, const std::string& text, double low, 
     return *value;
 }
 
-uint32_t wholeNumberIn(const std::string& option, const std::string& text, uint32_t low, uint32_t high) {
+uint32_t wholeNumberIn(const std::string& option, const std::string& text, uint32_t low, uint32_t high = UINT32_MAX) {
     const auto value = platform::readNumber(text);
     if (!value || *value != std::floor(*value) || *value < low || *value > high) {
         throw MeasureOptionsError(option + " takes a whole number from " + std::to_string(low) + " to " +
@@ -55,86 +56,49 @@ platform::MeanColour colourOf(const std::string& text) {
 
 MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) {
     MeasureOptions options;
-    bool csvGiven = false, syntheticGiven = false, playGiven = false;
-    std::set<std::string> recordingOnly, syntheticOnly, measureOnly;
-    using Handler = std::function<void(const std::string&)>;
+    bool syntheticGiven = false;
+    std::set<std::string> given, recordingOnly, syntheticOnly, measureOnly;
     auto& settings = options.synthetic;
-    // Options that take a value; the sets say which source each one belongs to.
-    const std::map<std::string, Handler> valued = {
-        {"--csv",
-         [&](const std::string& v) {
-             options.csvPath = v;
-             csvGiven = true;
-         }},
-        {"--start-ms",
-         [&](const std::string& v) {
-             options.startMs = wholeNumberIn("--start-ms", v, 0, 4294967295u);
-             recordingOnly.insert("--start-ms");
-         }},
-        {"--play",
-         [&](const std::string& v) {
-             options.playPath = v;
-             playGiven = true;
-         }},
-        {"--record",
-         [&](const std::string& v) {
-             options.recordPath = v;
-             measureOnly.insert("--record");
-         }},
+    // Options that take a value, each with the set of the source it belongs to, if only one. A setter
+    // is given the option's name, for its errors, and the value.
+    using Setter = std::function<void(const std::string& name, const std::string& value)>;
+    struct Valued {
+        std::set<std::string>* only;
+        Setter set;
+    };
+    const std::map<std::string, Valued> valued = {
+        {"--csv", {nullptr, [&](auto&, auto& v) { options.csvPath = v; }}},
+        {"--start-ms", {&recordingOnly, [&](auto& o, auto& v) { options.startMs = wholeNumberIn(o, v, 0); }}},
+        {"--play", {nullptr, [&](auto&, auto& v) { options.playPath = v; }}},
+        {"--record", {&measureOnly, [&](auto&, auto& v) { options.recordPath = v; }}},
         {"--duration",
-         [&](const std::string& v) {
-             measureOnly.insert("--duration");
-             options.durationS = wholeNumberIn("--duration", v, 0, 3600);
-             if (options.durationS != 0 && options.durationS < VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) {
-                 throw MeasureOptionsError("--duration takes 0 (no limit) or at least " +
-                                           std::to_string(VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) +
-                                           " seconds, not \"" + v + "\"");
-             }
-         }},
-        {"--timeout", [&](const std::string& v) {
-             measureOnly.insert("--timeout");
-             options.timeoutS = wholeNumberIn("--timeout", v, VeltrinConfiguration::MIN_FINGER_DETECTION_TIMEOUT, 3600);
-         }},
-        {"--smart", [&](const std::string& v) {
-             measureOnly.insert("--smart");
-             if (v != "on" && v != "off") throw MeasureOptionsError("--smart takes on or off, not \"" + v + "\"");
-             options.smart = v == "on";
-         }},
-        {"--rate",
-         [&](const std::string& v) {
-             settings.pulseRateBpm = numberIn("--rate", v, 1, 300);
-             syntheticOnly.insert("--rate");
-         }},
-        {"--colour",
-         [&](const std::string& v) {
-             settings.fingerColour = colourOf(v);
-             syntheticOnly.insert("--colour");
-         }},
-        {"--amplitude",
-         [&](const std::string& v) {
-             settings.pulseAmplitude = numberIn("--amplitude", v, 0, 127);
-             syntheticOnly.insert("--amplitude");
-         }},
-        {"--fps",
-         [&](const std::string& v) {
-             settings.framesPerSecond = numberIn("--fps", v, 1, 240);
-             syntheticOnly.insert("--fps");
-         }},
-        {"--noise",
-         [&](const std::string& v) {
-             settings.noise = numberIn("--noise", v, 0, 50);
-             syntheticOnly.insert("--noise");
-         }},
-        {"--jitter",
-         [&](const std::string& v) {
-             settings.jitterMs = numberIn("--jitter", v, 0, 1000);
-             syntheticOnly.insert("--jitter");
-         }},
-        {"--seed",
-         [&](const std::string& v) {
-             settings.seed = wholeNumberIn("--seed", v, 0, 4294967295u);
-             syntheticOnly.insert("--seed");
-         }},
+         {&measureOnly,
+          [&](auto& o, auto& v) {
+              options.durationS = wholeNumberIn(o, v, 0, 3600);
+              if (options.durationS != 0 && options.durationS < VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) {
+                  throw MeasureOptionsError(o + " takes 0 (no limit) or at least " +
+                                            std::to_string(VeltrinConfiguration::MIN_MEASURE_RUN_DURATION) +
+                                            " seconds, not \"" + v + "\"");
+              }
+          }}},
+        {"--timeout",
+         {&measureOnly,
+          [&](auto& o, auto& v) {
+              options.timeoutS = wholeNumberIn(o, v, VeltrinConfiguration::MIN_FINGER_DETECTION_TIMEOUT, 3600);
+          }}},
+        {"--smart",
+         {&measureOnly,
+          [&](auto& o, auto& v) {
+              if (v != "on" && v != "off") throw MeasureOptionsError(o + " takes on or off, not \"" + v + "\"");
+              options.smart = v == "on";
+          }}},
+        {"--rate", {&syntheticOnly, [&](auto& o, auto& v) { settings.pulseRateBpm = numberIn(o, v, 1, 300); }}},
+        {"--colour", {&syntheticOnly, [&](auto&, auto& v) { settings.fingerColour = colourOf(v); }}},
+        {"--amplitude", {&syntheticOnly, [&](auto& o, auto& v) { settings.pulseAmplitude = numberIn(o, v, 0, 127); }}},
+        {"--fps", {&syntheticOnly, [&](auto& o, auto& v) { settings.framesPerSecond = numberIn(o, v, 1, 240); }}},
+        {"--noise", {&syntheticOnly, [&](auto& o, auto& v) { settings.noise = numberIn(o, v, 0, 50); }}},
+        {"--jitter", {&syntheticOnly, [&](auto& o, auto& v) { settings.jitterMs = numberIn(o, v, 0, 1000); }}},
+        {"--seed", {&syntheticOnly, [&](auto& o, auto& v) { settings.seed = wholeNumberIn(o, v, 0); }}},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
@@ -156,9 +120,12 @@ MeasureOptions MeasureOptions::parse(const std::vector<std::string>& arguments) 
             if (i + 1 >= arguments.size()) throw MeasureOptionsError(name + " needs a value");
             value = arguments[++i];
         }
-        handler->second(*value);
+        given.insert(name);
+        if (handler->second.only) handler->second.only->insert(name);
+        handler->second.set(name, *value);
     }
     if (options.help) return options;
+    const bool csvGiven = given.count("--csv") > 0, playGiven = given.count("--play") > 0;
     if (int(csvGiven) + int(syntheticGiven) + int(playGiven) != 1)
         throw MeasureOptionsError("give one of --csv FILE, --synthetic and --play FILE");
     if (playGiven) {
