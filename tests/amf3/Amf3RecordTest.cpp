@@ -75,7 +75,9 @@ struct Node {
 class Amf3Records : public testing::Test {
 protected:
     Amf3Records() {
-        types.define<Point>("test.Point").field("amplitude", &Point::amplitude).field("captureTime", &Point::captureTime);
+        types.define<Point>("test.Point")
+            .field("amplitude", &Point::amplitude)
+            .field("captureTime", &Point::captureTime);
         types.define<Colour>("test.Colour")
             .field("captureTime", &Colour::captureTime)
             .field("intensity", &Colour::intensity)
@@ -242,8 +244,9 @@ TEST_F(Amf3Records, RefuseMismatchesNamingTheField) {
     EXPECT_THAT(errorOf(platform::Amf3Writer::write(object("test.Measure", {"signal"}, {points}))),
                 testing::HasSubstr("signal[1].amplitude: expected a number, found string"));
 
-    EXPECT_THAT(errorOf(platform::Amf3Writer::write(object("test.Measure", {"result"}, {object("test.Point", {}, {})}))),
-                testing::HasSubstr("result: expected an object of type test.Result, found one of type \"test.Point\""));
+    EXPECT_THAT(
+        errorOf(platform::Amf3Writer::write(object("test.Measure", {"result"}, {object("test.Point", {}, {})}))),
+        testing::HasSubstr("result: expected an object of type test.Result, found one of type \"test.Point\""));
     EXPECT_THAT(errorOf(platform::Amf3Writer::write(object("test.Measure", {"startedAt"}, {12.0}))),
                 testing::HasSubstr("startedAt: expected a date, found double"));
     EXPECT_THAT(errorOf(platform::Amf3Writer::write(object("other.Measure", {}, {}))),

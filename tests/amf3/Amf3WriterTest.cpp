@@ -60,7 +60,8 @@ TEST(Amf3Writer, EncodesScalarsByteForByte) {
         {"date", platform::Amf3Date{1000.0}, "08 01 40 8F 40 00 00 00 00 00"},
         {"xml", platform::Amf3Xml{"<a/>", false}, "0B 09 3C 61 2F 3E"},
     };
-    for (const auto& encoding : cases) EXPECT_EQ(hexOf(Amf3Writer::write(encoding.value)), encoding.hex) << encoding.name;
+    for (const auto& encoding : cases)
+        EXPECT_EQ(hexOf(Amf3Writer::write(encoding.value)), encoding.hex) << encoding.name;
 }
 
 TEST(Amf3Writer, SendsRepeatedStringsByReferenceButNeverTheEmptyOne) {

@@ -27,7 +27,8 @@ const GuidelinePictures::Picture* drawingOf(const std::string& name) {
 int largestChannelDifference(uint32_t one, uint32_t other) {
     int largest = 0;
     for (int shift : {24, 16, 8, 0})
-        largest = std::max(largest, std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)));
+        largest = std::max(
+            largest, std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)));
     return largest;
 }
 
@@ -53,7 +54,8 @@ TEST(GuidelineArtwork, ThePackagedFilesAreTheDrawingsAtEachDensity) {
             ASSERT_EQ(drawn->height(), packaged->height());
             int largest = 0;
             for (size_t index = 0; index < drawn->pixels().size(); ++index)
-                largest = std::max(largest, largestChannelDifference(drawn->pixels()[index], packaged->pixels()[index]));
+                largest =
+                    std::max(largest, largestChannelDifference(drawn->pixels()[index], packaged->pixels()[index]));
             EXPECT_LE(largest, 2) << "the file differs from its drawing: run tembrel-artwork";
         }
     }

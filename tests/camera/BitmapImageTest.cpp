@@ -18,11 +18,13 @@ struct MeansCase {
 TEST(BitmapImage, TruncatesEachChannelMeanAndAveragesTheTruncatedMeans) {
     const std::vector<MeansCase> cases = {
         // sums 21, 41 and 65 halved and truncated; alpha does not count
-        {"two pixels", ArgbBitmap::fromPixels(2, 1, {ArgbBitmap::argb(255, 10, 20, 32), ArgbBitmap::argb(0, 11, 21, 33)}),
-         10, 20, 32, 660512, 62.0 / 3},
+        {"two pixels",
+         ArgbBitmap::fromPixels(2, 1, {ArgbBitmap::argb(255, 10, 20, 32), ArgbBitmap::argb(0, 11, 21, 33)}), 10, 20, 32,
+         660512, 62.0 / 3},
         {"black", ArgbBitmap(230, 170, 0xFF000000u), 0, 0, 0, 0, 0},
         {"white", ArgbBitmap(230, 170, 0xFFFFFFFFu), 255, 255, 255, 0xFFFFFFu, 255},
-        {"finger red", ArgbBitmap(3, 3, ArgbBitmap::argb(255, 200, 40, 30)), 200, 40, 30, 200u * 65536 + 40 * 256 + 30, 90},
+        {"finger red", ArgbBitmap(3, 3, ArgbBitmap::argb(255, 200, 40, 30)), 200, 40, 30, 200u * 65536 + 40 * 256 + 30,
+         90},
         {"empty counts as nothing", ArgbBitmap(), 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,10 @@ TEST(MeanColourRecordingFiles, AByteOrderMarkBeforeTheHeaderIsPassedOver) {
         EXPECT_EQ(marked.frames()[i].colour.red, expected.frames()[i].colour.red);
     }
     // Only at the very start: elsewhere it is no number.
-    EXPECT_THROW(MeanColourRecording::parse("time,R,G,B\n\xEF\xBB\xBF" "0,1,2,3\n", "ppg.csv"), platform::PlatformError);
+    EXPECT_THROW(MeanColourRecording::parse("time,R,G,B\n\xEF\xBB\xBF"
+                                            "0,1,2,3\n",
+                                            "ppg.csv"),
+                 platform::PlatformError);
 }
 
 // A FIFO with no writer is refused at once rather than waited on for ever.

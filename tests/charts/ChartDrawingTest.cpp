@@ -195,7 +195,8 @@ TEST_F(ChartDrawing, TheGoalLineLiesStrictlyInsideTheRange) {
     buildLast({60, 80});  // 55 to 85
     chart.drawChart(container);
     const auto& yLayer = *layer(*container, Y_LAYER);
-    EXPECT_THAT(lineStyles(yLayer.graphics()), ElementsAre(stroke(0.1, 0x333333), stroke(2, 0xFFFFFF), stroke(2, 0xFF0000)));
+    EXPECT_THAT(lineStyles(yLayer.graphics()),
+                ElementsAre(stroke(0.1, 0x333333), stroke(2, 0xFFFFFF), stroke(2, 0xFF0000)));
     EXPECT_THAT(horizontalLines(yLayer.graphics(), 30, 430).back(), valueY(65));
     const auto overlay = layer(*container, OVERLAY);
     const auto tag = std::dynamic_pointer_cast<TextField>(overlay->getChildAt(0));
@@ -304,7 +305,8 @@ TEST_F(ChartDrawing, TheDpiFactorScalesThicknessesDotsTextsAndTheLengthsSetAfter
     EXPECT_EQ(std::dynamic_pointer_cast<Shape>(layer(*container, LINES_LAYER)->getChildAt(0))->graphics().commands()[0],
               Graphics::Command(stroke(3, 0x33B5E5)));
     const auto dot = std::dynamic_pointer_cast<SimpleDot>(layer(*container, DOTS_LAYER)->getChildAt(0));
-    EXPECT_EQ(dot->graphics().commands()[1], Graphics::Command(Graphics::DrawCircle{30, 130 - (60.0 - 55) / 30 * 100, 6}));
+    EXPECT_EQ(dot->graphics().commands()[1],
+              Graphics::Command(Graphics::DrawCircle{30, 130 - (60.0 - 55) / 30 * 100, 6}));
     const auto label = std::dynamic_pointer_cast<TextField>(layer(*container, X_LAYER)->getChildAt(0));
     EXPECT_EQ(label->getTextFormat().size, 24);
     const auto legend = std::dynamic_pointer_cast<TextField>(layer(*container, OVERLAY)->children().back());

@@ -62,10 +62,11 @@ TEST_F(LinearGaugeTest, BandsLieSideBySideAlongTheBarInsideThePaddings) {
     EXPECT_FALSE(gauge->isDrawn());
     gauge->draw();
     EXPECT_TRUE(gauge->isDrawn());
-    EXPECT_EQ(bands(*gauge)->graphics().commands(),
-              (std::vector<Graphics::Command>{fill(0x33B5E5), Graphics::DrawRect{10, 10, 112, 40}, Graphics::EndFill{},
-                                              fill(0x99CC00), Graphics::DrawRect{122, 10, 168, 40}, Graphics::EndFill{},
-                                              fill(0xCC0000), Graphics::DrawRect{262, 10, 84, 40}, Graphics::EndFill{}}));
+    EXPECT_EQ(
+        bands(*gauge)->graphics().commands(),
+        (std::vector<Graphics::Command>{fill(0x33B5E5), Graphics::DrawRect{10, 10, 112, 40}, Graphics::EndFill{},
+                                        fill(0x99CC00), Graphics::DrawRect{122, 10, 168, 40}, Graphics::EndFill{},
+                                        fill(0xCC0000), Graphics::DrawRect{262, 10, 84, 40}, Graphics::EndFill{}}));
     EXPECT_EQ(gauge->linearGaugeX(), 10);
     EXPECT_EQ(gauge->linearGaugeWidth(), 280);
     gauge->remove();
@@ -126,7 +127,8 @@ TEST_F(LinearGaugeTest, LabelsStandOverInsideOrUnderTheBar) {
         gauge->remove();
     }
     platform::Trace::setSink({});
-    EXPECT_THAT(traces, ElementsAre("LinearGauge error : UNKNOWN PLACEMENT TYPE!", "LinearGauge error : UNKNOWN PLACEMENT TYPE!",
+    EXPECT_THAT(traces, ElementsAre("LinearGauge error : UNKNOWN PLACEMENT TYPE!",
+                                    "LinearGauge error : UNKNOWN PLACEMENT TYPE!",
                                     "LinearGauge error : UNKNOWN PLACEMENT TYPE!"));
 }
 

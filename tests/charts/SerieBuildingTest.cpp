@@ -187,7 +187,8 @@ TEST_F(SerieBuilding, WeeksRunFromSundayAndAreLabelledWithIt) {
         {90, localMs(2026, 1, 3, 12, 0)},      // a Saturday ten weeks before this one
     });
     buildSingle(chart, *list, FilterSerieTypeEum::WEEK, 10);
-    EXPECT_THAT(labelsOf(chart), ElementsAre("1/4", "1/11", "1/18", "1/25", "2/1", "2/8", "2/15", "2/22", "3/1", "3/8"));
+    EXPECT_THAT(labelsOf(chart),
+                ElementsAre("1/4", "1/11", "1/18", "1/25", "2/1", "2/8", "2/15", "2/22", "3/1", "3/8"));
     EXPECT_THAT(valuesOf(chart), ElementsAre(GAP, GAP, GAP, GAP, GAP, GAP, GAP, GAP, 60, 70));
 }
 
@@ -258,14 +259,15 @@ TEST_F(SerieBuilding, ADoubleSerieReadsTheWholeListAndMeansBothValues) {
     const Records all = {std::make_shared<BloodPressure>(BloodPressure{121, 80, localMs(2026, 3, 11, 8)}),
                          std::make_shared<BloodPressure>(BloodPressure{124, 79, localMs(2026, 3, 11, 20)}),
                          std::make_shared<BloodPressure>(BloodPressure{130, 85, localMs(2026, 3, 9, 8)})};
-    const RecordListCollection<BloodPressure> data({all[0]}, all, [](const BloodPressure& record, const std::string& field) {
-        if (field == "systolic") return record.systolic;
-        if (field == "diastolic") return record.diastolic;
-        return record.takenAt;
-    });
+    const RecordListCollection<BloodPressure> data({all[0]}, all,
+                                                   [](const BloodPressure& record, const std::string& field) {
+                                                       if (field == "systolic") return record.systolic;
+                                                       if (field == "diastolic") return record.diastolic;
+                                                       return record.takenAt;
+                                                   });
     chart.createDoubleSerie(data, "systolic", "diastolic", "takenAt", FilterSerieTypeEum::DAY, 3);
-    EXPECT_THAT(*chart.processedSerie(),
-                ElementsAre(LabeledData("3/9", 130, 85), LabeledData("3/10", -1, -1), LabeledData("3/11", 122.5, 79.5)));
+    EXPECT_THAT(*chart.processedSerie(), ElementsAre(LabeledData("3/9", 130, 85), LabeledData("3/10", -1, -1),
+                                                     LabeledData("3/11", 122.5, 79.5)));
     EXPECT_EQ(chart.serieLength(), 2);
     EXPECT_EQ(chart.minValue(), 74);
     EXPECT_EQ(chart.maxValue(), 135);

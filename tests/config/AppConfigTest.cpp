@@ -181,8 +181,9 @@ TEST(AppConfigSetUp, EachFaultOfTheConfigurationFileEndsTheChainWithItsError) {
         {"another file name", "<filename>Tembrel_config</filename>", "<filename>Other_config</filename>", 1,
          "Application filename in configuration file does not match Configuration filename parameter given in "
          "AppConfig constructor!"},
-        {"another application version", "<versionNumber>v1.4.1</versionNumber>", "<versionNumber>v1.4.2</versionNumber>",
-         6, "The application version in configuration file does not match the current application version!"},
+        {"another application version", "<versionNumber>v1.4.1</versionNumber>",
+         "<versionNumber>v1.4.2</versionNumber>", 6,
+         "The application version in configuration file does not match the current application version!"},
         {"another framework version", "<frameworkVersionNumber>v1.6</frameworkVersionNumber>",
          "<frameworkVersionNumber>v1.5</frameworkVersionNumber>", 6,
          "The framework version in configuration file does not match the current framework version!"},
@@ -385,7 +386,9 @@ namespace {
 // A drawn pop-up view that records its set-up.
 class RecordingPopUpView : public IMessagePopUpView {
 public:
-    void setUp(const platform::XmlList& settings) override { setUpWith = settings.first().child("closeBtn").attribute("classId"); }
+    void setUp(const platform::XmlList& settings) override {
+        setUpWith = settings.first().child("closeBtn").attribute("classId");
+    }
     void close() override {}
     bool isSetUp() const override { return !setUpWith.empty(); }
     bool hasStage() const override { return true; }
@@ -407,7 +410,8 @@ TEST(AppConfigPopUpView, OnADesktopTheDrawnViewGetsTheCommonSkinSettings) {
     harness.package.edit(configFile, "<resources>",
                          "<resources><commonGuiSkin filepath=\"skins/common.swf\"/>"
                          "<commonGuiSkinSettings filepath=\"skins/common.xml\"/>");
-    harness.package.write("skins/common.xml", "<skin><messagePopUp><closeBtn classId=\"CloseButton\"/></messagePopUp></skin>");
+    harness.package.write("skins/common.xml",
+                          "<skin><messagePopUp><closeBtn classId=\"CloseButton\"/></messagePopUp></skin>");
     AppConfig::setUp(&harness.runtime.stage(), "Tembrel_config", "v1.4.1", false);
     harness.settle();
     SkinLoader::removeBuiltInModule("skins/common.swf");

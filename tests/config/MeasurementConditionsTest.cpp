@@ -30,7 +30,8 @@ TEST(VeltrinMeasurementConditionsListing, GivenValuesAreListedByTheirNames) {
     conditions.lightSource = 0;
     conditions.webcamType = 2;
     const auto listing = conditions.toString();
-    for (const char* line : {"gender: F\n", "ageGroup: 65+\n", "lightSource: SUNNY_DAYLIGHT\n", "webcamType: EXTERNAL\n"})
+    for (const char* line :
+         {"gender: F\n", "ageGroup: 65+\n", "lightSource: SUNNY_DAYLIGHT\n", "webcamType: EXTERNAL\n"})
         EXPECT_NE(listing.find(line), std::string::npos) << line;
 }
 

@@ -70,8 +70,10 @@ TEST(SensorAppConfigSetUp, TheShippedPackageSetsEverythingUpOnAFrenchPhone) {
     EXPECT_EQ(SensorAppConfig::sensorClassName(), "com.quarlix.healthsensors.veltrin.engine.Veltrin");
     EXPECT_EQ(SensorAppConfig::sensorConsoleClassName(),
               "com.quarlix.healthsensors.veltrin.gui.mobiles.console.VeltrinMobileConsole");
-    EXPECT_EQ(SensorAppConfig::sensorMeasurementConditionsClassName(), VeltrinMeasurementConditions::QUALIFIED_CLASS_NAME);
-    EXPECT_EQ(SensorAppConfig::sensorGuidelinesErrorClassName(), "com.quarlix.framework.gui.guidelines.GuidelinesError");
+    EXPECT_EQ(SensorAppConfig::sensorMeasurementConditionsClassName(),
+              VeltrinMeasurementConditions::QUALIFIED_CLASS_NAME);
+    EXPECT_EQ(SensorAppConfig::sensorGuidelinesErrorClassName(),
+              "com.quarlix.framework.gui.guidelines.GuidelinesError");
     EXPECT_EQ(SensorAppConfig::sensorConsoleSkinFilePath(), "");
     EXPECT_EQ(SensorAppConfig::sensorConsoleSettingsFilePath(), "VeltrinWatchLikeMobileConsole.xml");
     EXPECT_EQ(SensorAppConfig::sensorConsoleTranslationsFilePath(), "languages/VeltrinMobileConsole_fr_FR.xml");
@@ -97,7 +99,8 @@ TEST(SensorAppConfigSetUp, TheApplicationPackageItselfSetsUpOnThisMachine) {
     EXPECT_EQ(AppConfig::applicationLocale(), AppLocaleEnum::en_EN);
     EXPECT_EQ(AppConfig::applicationContext(), AppContextEnum::MOBILE);
     EXPECT_EQ(AppConfig::applicationPlateformOS(), AppPlateformOSEnum::LINUX);
-    EXPECT_TRUE(std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions()));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions()));
 }
 
 TEST(SensorAppConfigSetUp, AnotherListenerOfTheFirstEventDoesNotKeepTheSensorStepFromRunning) {
@@ -142,10 +145,14 @@ TEST(SensorAppConfigSetUp, EachFaultOfTheSensorSectionEndsTheSetUpWithItsError) 
          "Undefined 'sensorConfig' item in application configuration file"},
         {"another sensor type", {{"<sensorType>WEBCAM</sensorType>", "<sensorType>OXIMETER</sensorType>"}}, 6,
          "Incompatible sensor type in application configuration file!"},
-        {"unknown conditions class", {{"engine.measuredata.VeltrinMeasurementConditions<", "engine.measuredata.Unknown<"}},
-         1, "Unknown measurement conditions class in application configuration file: "
-            "com.quarlix.healthsensors.veltrin.engine.measuredata.Unknown"},
-        {"no console settings path", {{"filepath=\"VeltrinWatchLikeMobileConsole.xml\"", "filepath=\"\""}}, 0,
+        {"unknown conditions class",
+         {{"engine.measuredata.VeltrinMeasurementConditions<", "engine.measuredata.Unknown<"}},
+         1,
+         "Unknown measurement conditions class in application configuration file: "
+         "com.quarlix.healthsensors.veltrin.engine.measuredata.Unknown"},
+        {"no console settings path",
+         {{"filepath=\"VeltrinWatchLikeMobileConsole.xml\"", "filepath=\"\""}},
+         0,
          "Undefined 'sensorConsoleSettings filepath' item in application configuration file"},
         {"no console translations folder", {{"filename=\"VeltrinMobileConsole\" filedir=\"languages/\"",
                                              "filename=\"VeltrinMobileConsole\" filedir=\"\""}},

@@ -16,7 +16,8 @@ SetUpHarness::SetUpHarness(const std::string& language) {
     platform::SystemInformation::setOverrides({.systemLanguage = language});
     platform::Trace::setSink([this](const std::string& line) { _traceLines.push_back(line); });
     for (const char* type : {"AppConfigSetupCompleted", "SensorAppConfigSetupCompleted"})
-        runtime.stage().addEventListener(type, [this](const platform::Event& event) { _stageEvents.push_back(event.type()); });
+        runtime.stage().addEventListener(
+            type, [this](const platform::Event& event) { _stageEvents.push_back(event.type()); });
 }
 
 SetUpHarness::~SetUpHarness() {

@@ -52,7 +52,10 @@ TEST(ApplicationTranslationFiles, EachHasTheSectionsOfTheScreens) {
             EXPECT_FALSE(root.child(section).isNull()) << locale << " lacks " << section;
         EXPECT_EQ(root.child("applicationUI").child("tabBarMeasure").text().empty(), false) << locale;
         const bool linked = std::string(locale) == "de_DE" || std::string(locale) == "fr_FR";
-        EXPECT_EQ(root.child("applicationLinkedButtons").children("applicationLinkedButton").withAttribute("id", "nortessa").size(),
+        EXPECT_EQ(root.child("applicationLinkedButtons")
+                      .children("applicationLinkedButton")
+                      .withAttribute("id", "nortessa")
+                      .size(),
                   linked ? 1u : 0u)
             << locale;
     }

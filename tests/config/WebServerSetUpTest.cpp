@@ -32,7 +32,8 @@ protected:
     WebServerSetUp() {
         SensorAppConfig::resetForTests();
         VeltrinMeasurementConditions::registerCreatableClass();
-        harness.package.edit("Tembrel_config.xml", "<sensorConsoleSkin filename=\"\"", "<sensorConsoleSkin filename=\"ConsoleSkin\"");
+        harness.package.edit("Tembrel_config.xml", "<sensorConsoleSkin filename=\"\"",
+                             "<sensorConsoleSkin filename=\"ConsoleSkin\"");
         harness.package.edit("Tembrel_config.xml", "<sensorGuidelinesSkin filename=\"\"",
                              "<sensorGuidelinesSkin filename=\"GuidelinesSkin\"");
         serve("/settings/Tembrel_config", "Tembrel_config.xml");
@@ -51,7 +52,8 @@ protected:
     std::string base(const std::string& folder) const { return server.url("/" + folder + "/"); }
 
     void loadWith(const std::string& query) {
-        platform::SystemInformation::setOverrides({.loadUrl = server.url("/Tembrel.swf?") + query, .systemLanguage = "en"});
+        platform::SystemInformation::setOverrides(
+            {.loadUrl = server.url("/Tembrel.swf?") + query, .systemLanguage = "en"});
         SensorAppConfig::setUp(&harness.runtime.stage(), "Tembrel_config", "v1.4.1", true);
     }
 

@@ -47,10 +47,11 @@ std::shared_ptr<VeltrinMobileConsole> ConsoleHarness::makeConsole() {
     auto console = std::make_shared<VeltrinMobileConsole>(SensorAppConfig::sensorConsoleSkinFilePath(),
                                                           SensorAppConfig::sensorConsoleTranslationsFilePath(),
                                                           SensorAppConfig::sensorConsoleSettingsFilePath());
-    for (const platform::Event* event :
-         {&HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT, &HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT,
-          &HealthSensorConsoleEvents::CONSOLE_READY_FOR_NEXT_RUN_EVENT})
-        console->addEventListener(event->type(), [this](const platform::Event& sent) { _consoleEvents.push_back(sent.type()); });
+    for (const platform::Event* event : {&HealthSensorConsoleEvents::CONSOLE_LOADING_COMPLETED_EVENT,
+                                         &HealthSensorConsoleEvents::CONSOLE_END_OF_MEASURE_EVENT,
+                                         &HealthSensorConsoleEvents::CONSOLE_READY_FOR_NEXT_RUN_EVENT})
+        console->addEventListener(event->type(),
+                                  [this](const platform::Event& sent) { _consoleEvents.push_back(sent.type()); });
     return console;
 }
 

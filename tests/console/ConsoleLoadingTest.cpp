@@ -67,9 +67,10 @@ TEST(ConsoleLoading, AConsoleVersionOtherThanItsOwnIsRefusedBeforeAnyFileIsRead)
     }
     harness.settle();
     EXPECT_TRUE(harness.consoleFilesRead().empty());
-    EXPECT_THAT(harness.errorsShown(),
-                ElementsAre(consoleText(ErrorManager::APPLICATION_INTEGRITY_VIOLATION,
-                                        "Incompatible sensor console version number in application configuration file!")));
+    EXPECT_THAT(
+        harness.errorsShown(),
+        ElementsAre(consoleText(ErrorManager::APPLICATION_INTEGRITY_VIOLATION,
+                                "Incompatible sensor console version number in application configuration file!")));
 }
 
 TEST(ConsoleLoading, EmptyFileNamesAreRefusedInOrder) {
@@ -119,12 +120,12 @@ TEST_P(ConsoleLoadingRefusal, StaysLoadingAndShowsTheError) {
 INSTANTIATE_TEST_SUITE_P(
     SpoiltFiles, ConsoleLoadingRefusal,
     ::testing::Values(
-        SpoiltDocument{"VeltrinWatchLikeMobileConsole.xml", "<console xpos=\"160\" ypos=\"176\"",
-                       "<console xpos=\"160\"",
-                       consoleText(ErrorManager::MISSING_PARAMETER, "Missing attribute in healthSensorConsoleSettingsXml")},
-        SpoiltDocument{"VeltrinWatchLikeMobileConsole.xml", "<console xpos=\"160\"", "<console xpos=\"abc\"",
-                       consoleText(ErrorManager::INVALID_PARAMETER,
-                                   "Invalid format number in healthSensorConsoleSettingsXml")},
+        SpoiltDocument{
+            "VeltrinWatchLikeMobileConsole.xml", "<console xpos=\"160\" ypos=\"176\"", "<console xpos=\"160\"",
+            consoleText(ErrorManager::MISSING_PARAMETER, "Missing attribute in healthSensorConsoleSettingsXml")},
+        SpoiltDocument{
+            "VeltrinWatchLikeMobileConsole.xml", "<console xpos=\"160\"", "<console xpos=\"abc\"",
+            consoleText(ErrorManager::INVALID_PARAMETER, "Invalid format number in healthSensorConsoleSettingsXml")},
         SpoiltDocument{"VeltrinWatchLikeMobileConsole.xml", "<console ", "<console <",
                        consoleText(ErrorManager::INVALID_PARAMETER,
                                    "VeltrinWatchLikeMobileConsole.xml is not a valid XML document")},

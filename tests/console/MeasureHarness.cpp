@@ -48,7 +48,8 @@ void MeasureHarness::loadAndRun(std::shared_ptr<ICameraSensor> sensor) {
     console = makeConsole();
     settle();
     ASSERT_EQ(console->state(), 2) << ::testing::PrintToString(errorsShown());
-    auto conditions = std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
+    auto conditions =
+        std::dynamic_pointer_cast<VeltrinMeasurementConditions>(SensorAppConfig::sensorMeasurementConditions());
     if (!sensor) sensor = std::make_shared<MobileCameraSensor>();
     engine = std::make_shared<Veltrin>(std::move(sensor), runtime.stage(),
                                        SensorAppConfig::applicationSensorMode(), conditions);

@@ -39,7 +39,9 @@ void registerTestSkin(platform::SkinLibrary& library, const std::string& missing
             return std::make_shared<platform::FrameClip>(std::move(frames));
         });
     if (missing != "PulseBeat")
-        library.registerSound("PulseBeat", [] { return std::make_shared<platform::Sound>("PulseBeat", std::vector<float>(80, 0.5f), 8000); });
+        library.registerSound("PulseBeat", [] {
+            return std::make_shared<platform::Sound>("PulseBeat", std::vector<float>(80, 0.5f), 8000);
+        });
 }
 
 }  // namespace console_tests

@@ -28,7 +28,9 @@ uint32_t tintOf(const BeatingHeart& heart) {
 }
 
 void sendTop() { ApplicationEventDispatcher::dispatchEvent(SignalGraphBeatEvent(SignalGraphBeatEvent::SIGNAL_TOP)); }
-void sendBottom() { ApplicationEventDispatcher::dispatchEvent(SignalGraphBeatEvent(SignalGraphBeatEvent::SIGNAL_BOTTOM)); }
+void sendBottom() {
+    ApplicationEventDispatcher::dispatchEvent(SignalGraphBeatEvent(SignalGraphBeatEvent::SIGNAL_BOTTOM));
+}
 
 class BeatingHeartTest : public ::testing::Test {
 protected:
@@ -101,7 +103,8 @@ TEST_F(BeatingHeartTest, FollowsTheCurvesTopsAndBottoms) {
     sendTop();
     EXPECT_EQ(heart.symbol().scaleX(), 1);  // not listening before enable
     // Another listener of the same events must neither keep the heart from listening nor stop it.
-    const auto other = ApplicationEventDispatcher::addEventListener(SignalGraphBeatEvent::SIGNAL_TOP, [](const Event&) {});
+    const auto other =
+        ApplicationEventDispatcher::addEventListener(SignalGraphBeatEvent::SIGNAL_TOP, [](const Event&) {});
     heart.enable(70);
     sendTop();
     EXPECT_DOUBLE_EQ(heart.symbol().scaleX(), 1.2);

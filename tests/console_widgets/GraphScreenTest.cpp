@@ -38,8 +38,8 @@ protected:
     std::shared_ptr<PulseParameterBox> box() {
         auto heart = std::make_shared<BeatingHeart>(skin.createGraphic("Heart"), skin.createSound("PulseBeat"),
                                                     BeatingHeartTriggeringTypeEnum::EVENT_TRIGGERED);
-        return std::make_shared<PulseParameterBox>(fragment("topHealthParameterBox"), translation("topHealthParameterBox"),
-                                                   heart);
+        return std::make_shared<PulseParameterBox>(fragment("topHealthParameterBox"),
+                                                   translation("topHealthParameterBox"), heart);
     }
 
     testing_support::PopUpRecorder popUps;
@@ -74,12 +74,13 @@ TEST_F(GraphScreenTest, RefusesMissingPiecesAndBadSplits) {
         std::string xml;
         int id;
     };
-    for (const Case& c : {Case{R"(<graphScreen xpos="0"/>)", ErrorManager::MISSING_PARAMETER},
-                          Case{R"(<graphScreen xpos="0" ypos="y"/>)", ErrorManager::INVALID_PARAMETER},
-                          Case{R"(<graphScreen xpos="0" ypos="0" leftRightScreenSplit="true" splitPosY0="1"/>)",
-                               ErrorManager::MISSING_PARAMETER},
-                          Case{R"(<graphScreen xpos="0" ypos="0" leftRightScreenSplit="true" splitPosY0="1" splitPosY1="x"/>)",
-                               ErrorManager::INVALID_PARAMETER}}) {
+    for (const Case& c :
+         {Case{R"(<graphScreen xpos="0"/>)", ErrorManager::MISSING_PARAMETER},
+          Case{R"(<graphScreen xpos="0" ypos="y"/>)", ErrorManager::INVALID_PARAMETER},
+          Case{R"(<graphScreen xpos="0" ypos="0" leftRightScreenSplit="true" splitPosY0="1"/>)",
+               ErrorManager::MISSING_PARAMETER},
+          Case{R"(<graphScreen xpos="0" ypos="0" leftRightScreenSplit="true" splitPosY0="1" splitPosY1="x"/>)",
+               ErrorManager::INVALID_PARAMETER}}) {
         try {
             GraphScreen screen(graph(), box(), XmlList({parsed(c.xml).root()}));
             FAIL() << c.xml;
@@ -87,7 +88,8 @@ TEST_F(GraphScreenTest, RefusesMissingPiecesAndBadSplits) {
             EXPECT_EQ(error.errorID(), c.id) << c.xml;
         }
     }
-    GraphScreen yes(graph(), box(), XmlList({parsed(R"(<graphScreen xpos="0" ypos="0" leftRightScreenSplit="TRUE"/>)").root()}));
+    GraphScreen yes(graph(), box(),
+                    XmlList({parsed(R"(<graphScreen xpos="0" ypos="0" leftRightScreenSplit="TRUE"/>)").root()}));
     EXPECT_EQ(yes.splitLine(), nullptr);
 }
 

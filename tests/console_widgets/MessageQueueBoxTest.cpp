@@ -32,9 +32,11 @@ std::shared_ptr<DisplayObject> warningSymbol() {
 class MessageQueueBoxTest : public ::testing::Test {
 protected:
     std::unique_ptr<MessageQueueBox> makeBox(const std::string& name = "messageQueueBox") {
-        auto box = std::make_unique<MessageQueueBox>(fragment(consoleSettings(), name), fragment(consoleTranslations(), name),
-                                                     nullptr, name == "messageQueueBox" ? warningSymbol : nullptr);
-        box->addEventListener(MessageQueueBoxEvents::FREEZED, [this](const Event&) { freezedAt.push_back(runtime.nowMs()); });
+        auto box =
+            std::make_unique<MessageQueueBox>(fragment(consoleSettings(), name), fragment(consoleTranslations(), name),
+                                              nullptr, name == "messageQueueBox" ? warningSymbol : nullptr);
+        box->addEventListener(MessageQueueBoxEvents::FREEZED,
+                              [this](const Event&) { freezedAt.push_back(runtime.nowMs()); });
         return box;
     }
     // The body shown after each of the next n seconds.
@@ -92,8 +94,8 @@ TEST_F(MessageQueueBoxTest, ShowsOneMessageASecondInOrder) {
     box->addMessage("calibrating");
     box->addMessage("searchingPulse");  // the queue holds three already: dropped
     EXPECT_EQ(box->numChildren(), 0u);  // nothing before the first tick
-    EXPECT_EQ(shownFor(*box, 4),
-              (std::vector<std::string>{"Detecting finger...", "Finger detected!", "Calibrating...", "Calibrating..."}));
+    EXPECT_EQ(shownFor(*box, 4), (std::vector<std::string>{"Detecting finger...", "Finger detected!", "Calibrating...",
+                                                           "Calibrating..."}));
     box->addMessage("runningMeasure");
     runtime.advance(1000);
     box->addMessage("playingMeasure");  // the same text as the one shown: dropped under another id
@@ -184,7 +186,8 @@ TEST_F(MessageQueueBoxTest, RefusesCallsItDoesNotAccept) {
     expectRefusal([&] { box->addMessage("nothing"); }, ErrorManager::INVALID_PARAMETER, "Unknown message id.");
     expectRefusal([&] { box->addMessage("invalidResult"); }, ErrorManager::INVALID_PARAMETER, "Invalid message type.");
     box->addMessage("calibratingInstructions");
-    expectRefusal([&] { box->displayErrorMessage("lowLight"); }, ErrorManager::INVALID_PARAMETER, "Invalid message type.");
+    expectRefusal([&] { box->displayErrorMessage("lowLight"); }, ErrorManager::INVALID_PARAMETER,
+                  "Invalid message type.");
     EXPECT_EQ(box->queueLength(), 1u);  // left as it was
     expectRefusal([&] { box->displayErrorMessage("invalidResult", std::string("nothing")); },
                   ErrorManager::INVALID_PARAMETER, "Unknown message id.");

@@ -17,7 +17,10 @@ XmlList settingsFragment() {
     return testing_console::consoleSettings().root().children("graphScreen").children("topHealthParameterBox");
 }
 XmlList translationsFragment(const std::string& locale = "en_EN") {
-    return testing_console::consoleTranslations(locale).root().children("graphScreen").children("topHealthParameterBox");
+    return testing_console::consoleTranslations(locale)
+        .root()
+        .children("graphScreen")
+        .children("topHealthParameterBox");
 }
 std::shared_ptr<BeatingHeart> heart() {
     auto symbol = std::make_shared<Shape>();

@@ -45,7 +45,8 @@ std::shared_ptr<DisplayObject> cursorSymbol() {
 
 SignalDataSetObject window(uint32_t from, uint32_t step, const std::vector<double>& amplitudes) {
     std::vector<SignalData> samples;
-    for (size_t i = 0; i < amplitudes.size(); ++i) samples.push_back({amplitudes[i], from + static_cast<uint32_t>(i) * step});
+    for (size_t i = 0; i < amplitudes.size(); ++i)
+        samples.push_back({amplitudes[i], from + static_cast<uint32_t>(i) * step});
     return SignalDataSetObject(samples);
 }
 

@@ -50,7 +50,8 @@ TEST_F(ApplicationGlobalModelSetOnceTest, RefusesASecondValueAndKeepsTheFirst) {
     EXPECT_EQ(model.mainApplicationViewNavigator(), firstStack);
     EXPECT_EQ(model.mainTabbedViewNavigator(), firstTabs);
     EXPECT_EQ(model.measureView(), firstMeasureView);
-    const std::string prefix = "models::ApplicationGlobalModelError: Command not allowed in this mode/from this state (error_id = 2): ";
+    const std::string prefix =
+        "models::ApplicationGlobalModelError: Command not allowed in this mode/from this state (error_id = 2): ";
     EXPECT_THAT(popUps.shownBodies(), ElementsAre(prefix + "_mainApplicationViewNavigator is already set",
                                                   prefix + "_mainTabbedViewNavigator is already set",
                                                   prefix + "_measureView is already set"));
@@ -68,9 +69,11 @@ TEST_F(ApplicationGlobalModelSetOnceTest, BuildsOneSharingManagerOnly) {
 
     EXPECT_THROW(model.createViralManager("123456789012345", "https://pictures.example.org"), ErrorManager);
     EXPECT_EQ(model.viralManager(), first);
-    EXPECT_THAT(popUps.shownBodies(),
-                ElementsAre("models::ApplicationGlobalModelError: Command not allowed in this mode/from this state (error_id = 2): "
-                            "_viralManager already created"));
+    EXPECT_THAT(
+        popUps.shownBodies(),
+        ElementsAre(
+            "models::ApplicationGlobalModelError: Command not allowed in this mode/from this state (error_id = 2): "
+            "_viralManager already created"));
 }
 
 }  // namespace

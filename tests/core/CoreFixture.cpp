@@ -46,7 +46,9 @@ TabbedView::RootViews CoreFixture::rootViews() {
     TabbedView::RootViews factories;
     const char* names[] = {"help", "history", "measure", "checkUp", "settings"};
     for (size_t index = 0; index < factories.size(); ++index)
-        factories[index] = [this, name = std::string(names[index])] { return std::make_shared<RecordingRootView>(views, name); };
+        factories[index] = [this, name = std::string(names[index])] {
+            return std::make_shared<RecordingRootView>(views, name);
+        };
     return factories;
 }
 

@@ -36,7 +36,9 @@ class RecordingMeasureView final : public IMeasureView {
 public:
     explicit RecordingMeasureView(ViewsLog& log) : _log(log) {}
     void initView() override { _log.calls.push_back("initView"); }
-    void removeNonValidBackButtonEventListener() override { _log.calls.push_back("removeNonValidBackButtonEventListener"); }
+    void removeNonValidBackButtonEventListener() override {
+        _log.calls.push_back("removeNonValidBackButtonEventListener");
+    }
 
 private:
     ViewsLog& _log;

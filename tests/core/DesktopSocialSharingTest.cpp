@@ -31,10 +31,13 @@ TEST(DesktopSocialSharing, EncodesEveryShareTextWholeIntoItsAddress) {
         {"My resting heart rate is excellent with Tembrel App https://example.com/tembrel/android #Tembrel",
          "My%20resting%20heart%20rate%20is%20excellent%20with%20Tembrel%20App%20" + encodedStoreLink + "%20%23Tembrel",
          "My%20resting%20heart%20rate%20is%20excellent%20with%20Tembrel%20App%20" + encodedStoreLink + "%20%23Tembrel"},
-        {"Ma fréquence cardiaque au repos est très bonne avec l'application Tembrel https://example.com/tembrel/android",
-         "Ma%20fr%C3%A9quence%20cardiaque%20au%20repos%20est%20tr%C3%A8s%20bonne%20avec%20l%27application%20Tembrel%20" +
+        {"Ma fréquence cardiaque au repos est très bonne avec l'application Tembrel "
+         "https://example.com/tembrel/android",
+         "Ma%20fr%C3%A9quence%20cardiaque%20au%20repos%20est%20tr%C3%A8s%20bonne%20avec%20l%27application%20"
+         "Tembrel%20" +
              encodedStoreLink,
-         "Ma%20fr%C3%A9quence%20cardiaque%20au%20repos%20est%20tr%C3%A8s%20bonne%20avec%20l%27application%20Tembrel%20" +
+         "Ma%20fr%C3%A9quence%20cardiaque%20au%20repos%20est%20tr%C3%A8s%20bonne%20avec%20l%27application%20"
+         "Tembrel%20" +
              encodedStoreLink},
         {"Try out Tembrel App https://example.com/tembrel/android", "Try%20out%20Tembrel%20App%20" + encodedStoreLink,
          "Try%20out%20Tembrel%20App%20" + encodedStoreLink},

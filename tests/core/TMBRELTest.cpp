@@ -76,7 +76,8 @@ protected:
     std::vector<std::string> dataNotices() const {
         std::vector<std::string> found;
         for (const auto& event : busEvents)
-            if (event != MessagePopUpEvent::CLOSE && event != ApplicationEvent::BACKBUTTON_KEY_UP) found.push_back(event);
+            if (event != MessagePopUpEvent::CLOSE && event != ApplicationEvent::BACKBUTTON_KEY_UP)
+                found.push_back(event);
         return found;
     }
 
@@ -263,7 +264,8 @@ TEST_F(TMBRELFailedMeasureTest, HelpLeavesThePageForTheHelpTab) {
     platform::UIComponent::validateNow();
     EXPECT_EQ(mainNavigator().length(), 2u);
     EXPECT_EQ(selectedTab(), ApplicationTabbedViewIndexEnum::HELP);
-    EXPECT_THAT(views.calls, ElementsAre("removeNonValidBackButtonEventListener", "deactivate measure", "activate help"));
+    EXPECT_THAT(views.calls,
+                ElementsAre("removeNonValidBackButtonEventListener", "deactivate measure", "activate help"));
 }
 
 TEST_F(TMBRELFailedMeasureTest, RetryResetsTheMeasureTabAndTheBackKeyThenQuits) {

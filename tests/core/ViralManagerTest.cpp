@@ -25,7 +25,8 @@ const std::string picture = "https://pictures.example.org/images/mobileApps/Temb
 
 // The store link is a translation value, the same in every language.
 std::string feed(const std::string& message) {
-    const auto storeLink = AppConfig::appTranslationsXml().child("socialContent").child("socialGooglePlayAppURL").text();
+    const auto storeLink =
+        AppConfig::appTranslationsXml().child("socialContent").child("socialGooglePlayAppURL").text();
     return "feed " + message + "|" + caption + "|||" + storeLink + "|" + picture;
 }
 const std::string invitation = "request Try out Tembrel App|" + caption;
@@ -70,7 +71,8 @@ TEST_F(ViralManagerTest, SetsUpFacebookAndRelaysEveryOutcomeOnTheBusUnchanged) {
     for (size_t index = 0; index < ids.size(); ++index)
         ApplicationEventDispatcher::removeEventListener(SocialSharing::outcomeTypes()[index], ids[index]);
 
-    EXPECT_THAT(relayed, ElementsAre(SocialSharing::MAIL_SENT + " sent", SocialSharing::TWITTER_DIALOG_CANCELLED + " "));
+    EXPECT_THAT(relayed,
+                ElementsAre(SocialSharing::MAIL_SENT + " sent", SocialSharing::TWITTER_DIALOG_CANCELLED + " "));
 }
 
 TEST_F(ViralManagerTest, PostsOnTheWallAtOnceWhenLoggedIn) {

@@ -138,7 +138,9 @@ TEST(QtDialogs, OpenCentredOverTheApplicationsWindowAndModalToIt) {
                                         "this problem to our support team from the help section.", "Close");
          }},
         {"rate dialog",
-         [&rateDialog] { rateDialog.show({"Rate this application", "Please rate it.", "Rate", "No, thanks", "Later"}); }},
+         [&rateDialog] {
+             rateDialog.show({"Rate this application", "Please rate it.", "Rate", "No, thanks", "Later"});
+         }},
     };
     for (const auto& [name, open] : openers) {
         SCOPED_TRACE(name);

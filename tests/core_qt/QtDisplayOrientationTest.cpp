@@ -21,11 +21,13 @@ protected:
     void open(int width, int height) {
         window.resize(width, height);
         orientation = std::make_unique<platform::QtDisplayOrientation>(runtime.stage(), window);
-        orientation->addEventListener(platform::OrientationChangeEvent::ORIENTATION_CHANGE, [this](const platform::Event& event) {
-            const auto& turn = static_cast<const platform::OrientationChangeEvent&>(event);
-            turns.push_back(turn.afterOrientation() + " " + std::to_string(static_cast<int>(runtime.stage().stageWidth())) +
-                            "x" + std::to_string(static_cast<int>(runtime.stage().stageHeight())));
-        });
+        orientation->addEventListener(
+            platform::OrientationChangeEvent::ORIENTATION_CHANGE, [this](const platform::Event& event) {
+                const auto& turn = static_cast<const platform::OrientationChangeEvent&>(event);
+                turns.push_back(turn.afterOrientation() + " " +
+                                std::to_string(static_cast<int>(runtime.stage().stageWidth())) + "x" +
+                                std::to_string(static_cast<int>(runtime.stage().stageHeight())));
+            });
     }
     void resize(int width, int height) {
         window.resize(width, height);

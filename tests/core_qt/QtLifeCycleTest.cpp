@@ -43,7 +43,8 @@ protected:
     // Every passage the life cycle tells, once the loop has run.
     void listenTo(LifeCycle& lifeCycle) {
         for (const auto& type : {LifeCycle::ACTIVATE, LifeCycle::DEACTIVATE})
-            lifeCycle.addEventListener(type, [this](const platform::Event& event) { passages.push_back(event.type()); });
+            lifeCycle.addEventListener(type,
+                                       [this](const platform::Event& event) { passages.push_back(event.type()); });
     }
     std::vector<std::string> told() {
         runtime.runUntilIdle();
@@ -95,14 +96,15 @@ TEST_F(QtLifeCycleTest, TheWindowMinimisedOrHiddenIsTheBackgroundButNotALostFocu
 class PrivateBus {
 public:
     PrivateBus() {
-        const auto config = _folder.write("bus.conf", "<busconfig><type>session</type><listen>unix:tmpdir=" +
-                                                           _folder.path().string() +
-                                                           "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                                                           "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        const auto config =
+            _folder.write("bus.conf", "<busconfig><type>session</type><listen>unix:tmpdir=" + _folder.path().string() +
+                                          "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
+                                          "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
         _daemon.start("dbus-daemon", {"--config-file=" + QString::fromStdString(config.string()), "--nofork",
                                       "--nopidfile", "--print-address"});
-        if (_daemon.waitForStarted() && _daemon.waitForReadyRead()) _address = QString::fromUtf8(_daemon.readLine()).trimmed();
+        if (_daemon.waitForStarted() && _daemon.waitForReadyRead())
+            _address = QString::fromUtf8(_daemon.readLine()).trimmed();
     }
     ~PrivateBus() {
         for (const auto& name : _connections) QDBusConnection::disconnectFromBus(name);

@@ -143,7 +143,8 @@ TEST(DisplayTree, PointerEventsBubbleFromTheTopmostHitNode) {
     back->addEventListener(PointerEvent::CLICK, record("back"));
 
     root->pointerDown(60, 60);
-    EXPECT_EQ(heard, (std::vector<std::string>{"front:mouseDown:front", "panel:mouseDown:front", "root:mouseDown:front"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"front:mouseDown:front", "panel:mouseDown:front", "root:mouseDown:front"}));
 
     heard.clear();
     root->pointerDown(10, 10);

@@ -56,7 +56,8 @@ std::vector<std::string> koreanTexts() {
     for (const char* file : {"languages/Tembrel_kr_KR.xml", "languages/VeltrinMobileConsole_kr_KR.xml",
                              "languages/MobileApps_kr_KR.xml", "languages/VeltrinMobileGuidelines_kr_KR.xml"}) {
         const std::string xml = Package::readFile(file);
-        for (auto match = std::sregex_iterator(xml.begin(), xml.end(), element); match != std::sregex_iterator(); ++match)
+        for (auto match = std::sregex_iterator(xml.begin(), xml.end(), element); match != std::sregex_iterator();
+             ++match)
             if (std::regex_search(match->str(1), std::regex("[\xEA-\xED]"))) texts.push_back(match->str(1));
     }
     return texts;
@@ -105,7 +106,8 @@ TEST(KoreanWrap, NoTextOfTheLanguageFilesBreaksInsideAWord) {
                 const size_t blankBefore = text.find_last_of(" \n", at);
                 const size_t wordStart = blankBefore == std::string::npos ? 0 : blankBefore + 1;
                 const size_t wordEnd = std::min(text.find_first_of(" \n", at), text.size());
-                EXPECT_GT(TextMeasurer::current().advance(text.substr(wordStart, wordEnd - wordStart), {.size = 10}), available)
+                EXPECT_GT(TextMeasurer::current().advance(text.substr(wordStart, wordEnd - wordStart), {.size = 10}),
+                          available)
                     << "\"" << text << "\" is cut after \"" << lines[index] << "\" at " << charactersPerLine
                     << " characters a line";
             }

@@ -24,9 +24,12 @@ protected:
         MessagePopUpSymbols::registerIn(library);
         view = std::make_shared<MessagePopUpView>(root, library);
         MessagePopUp::setStage(view);
-        closeListener = ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::CLOSE, [this](const Event&) { ++closes; });
+        closeListener =
+            ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::CLOSE, [this](const Event&) { ++closes; });
     }
-    ~MessagePopUpViewTest() override { ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, closeListener); }
+    ~MessagePopUpViewTest() override {
+        ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::CLOSE, closeListener);
+    }
 
     void setUpView(const std::string& xml = MessagePopUpSymbols::defaultSettingsXml()) {
         settings = XmlDocument::parse(xml);
@@ -161,7 +164,8 @@ TEST_F(MessagePopUpViewTest, MissingPositionsPlaceAtZeroAndSetUpIsOnce) {
       <contents classId="MessagePopUpContents"/></messagePopUp>)");
     EXPECT_EQ(view->settings().boxPosX, 0);
     EXPECT_EQ(view->settings().okButtonPosX, 12);
-    EXPECT_EQ(view->toString().rfind("-------------- MessagePopUp settings summary-----------\ndomainLogoPosX: 0\n", 0), 0u);
+    EXPECT_EQ(view->toString().rfind("-------------- MessagePopUp settings summary-----------\ndomainLogoPosX: 0\n", 0),
+              0u);
     EXPECT_THROW(setUpView(), MessagePopUpError);
 }
 

@@ -39,7 +39,8 @@ TEST_F(Render, LinearGradientRunsFromItsFirstStopToItsLast) {
                                        Matrix::gradientBox(100, 100));
     shape.graphics().drawRect(0, 0, 100, 100);
     const BitmapData picture = draw(shape);
-    const uint32_t left = picture.getPixel32(1, 50), right = picture.getPixel32(98, 50), middle = picture.getPixel32(50, 50);
+    const uint32_t left = picture.getPixel32(1, 50), right = picture.getPixel32(98, 50),
+                   middle = picture.getPixel32(50, 50);
     EXPECT_GT(red(left), 240);
     EXPECT_LT(blue(left), 15);
     EXPECT_GT(blue(right), 240);

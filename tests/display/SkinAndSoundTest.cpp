@@ -85,5 +85,6 @@ TEST(Sound, PlaysThroughTheInstalledSinkWithCleanArguments) {
     beep->play(500, 2, -3);
     beep->play(std::nan(""), std::nan(""), 0.5);
     using Play = RecordingAudioSink::Play;
-    EXPECT_EQ(sink.plays(), (std::vector<Play>{{"TestBeep", 0, 1, 0}, {"TestBeep", 100, 1, -1}, {"TestBeep", 0, 1, 0.5}}));
+    EXPECT_EQ(sink.plays(),
+              (std::vector<Play>{{"TestBeep", 0, 1, 0}, {"TestBeep", 100, 1, -1}, {"TestBeep", 0, 1, 0.5}}));
 }

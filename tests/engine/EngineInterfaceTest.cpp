@@ -89,7 +89,8 @@ TEST(VeltrinEvents, SharedBubblingEventsAndTheirListing) {
     EXPECT_FALSE(VeltrinEvents::FINGER_DETECTED_EVENT.cancelable());
 
     const std::string listing = VeltrinEvents::toString();
-    EXPECT_EQ(listing.rfind("--------------- Veltrin custom Events list -------------\nWEBCAM_DETECTED_EVENT: ", 0), 0u);
+    EXPECT_EQ(listing.rfind("--------------- Veltrin custom Events list -------------\nWEBCAM_DETECTED_EVENT: ", 0),
+              0u);
     EXPECT_NE(listing.find("\nPLAYING_MEASURE_EVENT: [Event type=\"playingMeasure\" bubbles=true cancelable=false]"),
               std::string::npos);
     EXPECT_NE(listing.back(), '\n');

@@ -46,7 +46,8 @@ TEST(ErrorManager, TechnicalTextNamesTheConcreteClassTheLabelTheIdAndTheDetail) 
     EXPECT_STREQ(error.what(), error.message().c_str());
 
     const SampleComponentError byDefault;
-    EXPECT_EQ(byDefault.message(), "com.quarlix.sample.component::SampleComponentError: UNKNOWN ERROR ID! (error_id = -1): ");
+    EXPECT_EQ(byDefault.message(),
+              "com.quarlix.sample.component::SampleComponentError: UNKNOWN ERROR ID! (error_id = -1): ");
 }
 
 // The technical text begins with the class's package path, "::" and its name, as the user reads it.
@@ -159,10 +160,11 @@ TEST(ErrorManager, ErrorRaisedByThePopUpHostDoesNotRecurse) {
     testing_support::PopUpRecorder popUps;
     platform::Trace::setSink([](const std::string&) {});
     int hostCalls = 0;
-    const auto id = ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::DISPLAY, [&](const platform::Event&) {
-        ++hostCalls;
-        throw SampleComponentError(ErrorManager::IO_ERROR, "the host failed");
-    });
+    const auto id =
+        ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::DISPLAY, [&](const platform::Event&) {
+            ++hostCalls;
+            throw SampleComponentError(ErrorManager::IO_ERROR, "the host failed");
+        });
     const SampleComponentError error(ErrorManager::INVALID_PARAMETER, "first");
     ApplicationEventDispatcher::removeEventListener(MessagePopUpEvent::DISPLAY, id);
     platform::Trace::setSink({});

@@ -61,9 +61,10 @@ TEST(MessagePopUp, ReplacementRule) {
 TEST(MessagePopUp, ListenersSeeThePreviousCurrentMessageAndCloseClearsIt) {
     testing_support::PopUpRecorder popUps;
     std::string seen = "unset";
-    const auto id = ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::DISPLAY, [&](const platform::Event&) {
-        seen = MessagePopUp::currentMessage() ? MessagePopUp::currentMessage()->id() : "none";
-    });
+    const auto id =
+        ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::DISPLAY, [&](const platform::Event&) {
+            seen = MessagePopUp::currentMessage() ? MessagePopUp::currentMessage()->id() : "none";
+        });
     MessagePopUp::display(message("first", Type::NOTICE));
     EXPECT_EQ(seen, "none");
     MessagePopUp::close();

@@ -61,8 +61,8 @@ TEST(PopUpChain, AnErrorOpensADialogAndTheLastClosingIsAnnounced) {
     testing_support::PopUpRecorder reset;
     StandInPopUpHost host;
     int closings = 0;
-    const auto id =
-        ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::CLOSE, [&](const platform::Event&) { ++closings; });
+    const auto id = ApplicationEventDispatcher::addEventListener(MessagePopUpEvent::CLOSE,
+                                                                 [&](const platform::Event&) { ++closings; });
 
     const ChainTestError first(ErrorManager::IO_ERROR, "no answer");
     const ChainTestError second(ErrorManager::IO_ERROR, "still no answer");

@@ -8,7 +8,8 @@
 
 namespace history_tests {
 
-HistoryFixture::HistoryFixture(const std::string& language) : app(language), root(platform::DisplayRoot::of(app.runtime.stage())) {
+HistoryFixture::HistoryFixture(const std::string& language)
+    : app(language), root(platform::DisplayRoot::of(app.runtime.stage())) {
     ApplicationGlobalModel::resetForTests();
     ApplicationGlobalModel::getInstance().createViralManager("123456789012345", "https://share.example.org");
     navigator = std::make_shared<platform::ViewNavigator>();

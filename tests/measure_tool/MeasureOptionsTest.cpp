@@ -51,10 +51,13 @@ TEST(MeasureOptions, RefusesWithAClearReason) {
         {{"--synthetic", "--timeout", "9"}, "--timeout takes a whole number from 10 to 3600, not \"9\""},
         {{"--synthetic", "--smart", "yes"}, "--smart takes on or off, not \"yes\""},
         {{"--synthetic", "--rate", "fast"}, "--rate takes a number from 1 to 300, not \"fast\""},
-        {{"--synthetic", "--colour", "200,40"}, "--colour takes three channel means from 0 to 255 as R,G,B, not \"200,40\""},
-        {{"--synthetic", "--colour", "200,40,300"}, "--colour takes three channel means from 0 to 255 as R,G,B, not \"200,40,300\""},
+        {{"--synthetic", "--colour", "200,40"},
+         "--colour takes three channel means from 0 to 255 as R,G,B, not \"200,40\""},
+        {{"--synthetic", "--colour", "200,40,300"},
+         "--colour takes three channel means from 0 to 255 as R,G,B, not \"200,40,300\""},
         // Beyond the range of a number: refused, not read as 0.
-        {{"--csv", "a.csv", "--start-ms", "1e400"}, "--start-ms takes a whole number from 0 to 4294967295, not \"1e400\""},
+        {{"--csv", "a.csv", "--start-ms", "1e400"},
+         "--start-ms takes a whole number from 0 to 4294967295, not \"1e400\""},
         {{"--synthetic", "--start-ms", "10"}, "--start-ms does not apply to --synthetic"},
         {{"--csv", "a.csv", "--rate", "60"}, "--rate does not apply to --csv"},
     };
@@ -80,7 +83,8 @@ TEST(MeasureCamera, OpensTheRecordingOrRefusesItClearly) {
     EXPECT_THROW(MeasureCamera::create(options), platform::PlatformError);
     options.csvPath = folder.path() / "missing.csv";
     EXPECT_THROW(MeasureCamera::create(options), platform::PlatformError);
-    EXPECT_NE(std::dynamic_pointer_cast<platform::SyntheticCamera>(MeasureCamera::create(parse({"--synthetic"}))), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<platform::SyntheticCamera>(MeasureCamera::create(parse({"--synthetic"}))),
+              nullptr);
 }
 
 }  // namespace

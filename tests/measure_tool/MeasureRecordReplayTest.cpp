@@ -75,8 +75,9 @@ TEST(MeasureRecordSession, AReplayThatDiffersFailsAndABadFileIsRefused) {
 
     const auto truncated = dir.write("truncated.bin", contentOf(file).substr(0, 100));
     EXPECT_THROW(MeasureSession::run(MeasureOptions::parse({"--play", truncated.string()})), platform::PlatformError);
-    EXPECT_THROW(MeasureSession::run(MeasureOptions::parse({"--synthetic", "--record", (dir.path() / "no" / "m.bin").string()})),
-                 platform::PlatformError);
+    EXPECT_THROW(
+        MeasureSession::run(MeasureOptions::parse({"--synthetic", "--record", (dir.path() / "no" / "m.bin").string()})),
+        platform::PlatformError);
 }
 
 TEST(MeasureRecordSession, AFailedMeasureRecordsNothing) {

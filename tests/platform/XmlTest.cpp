@@ -44,7 +44,8 @@ TEST(XmlDocument, ReadsTrimmedTextResolvedEntitiesAndIgnoresComments) {
 }
 
 TEST(XmlDocument, WritesAnElementBackAsMarkupThatReadsTheSame) {
-    const auto document = XmlDocument::parse("<root><page a=\"x &amp; &quot;y&quot;\"><t>one\n  two &lt;3</t><e/></page></root>");
+    const auto document =
+        XmlDocument::parse("<root><page a=\"x &amp; &quot;y&quot;\"><t>one\n  two &lt;3</t><e/></page></root>");
     ASSERT_TRUE(document);
     const auto markup = document->root().child("page").markup();
     const auto again = XmlDocument::parse(markup);

@@ -33,8 +33,14 @@ void expectSameSamples(const VeltrinSignalSampleSerializable& a, const VeltrinSi
     EXPECT_EQ(a.smoothedFastVaryingComponentSmoothingWindow, b.smoothedFastVaryingComponentSmoothingWindow);
     EXPECT_EQ(a.isValidSample, b.isValidSample);
     EXPECT_EQ(a.KVR, b.KVR);
-    for (const auto& [x, y] : {std::pair{a.minValue, b.minValue}, {a.maxValue, b.maxValue}, {a.PSM, b.PSM}, {a.PSA, b.PSA},
-                               {a.PCR, b.PCR}, {a.PSQ, b.PSQ}, {a.FCR, b.FCR}, {a.FPS, b.FPS}})
+    for (const auto& [x, y] : {std::pair{a.minValue, b.minValue},
+                               {a.maxValue, b.maxValue},
+                               {a.PSM, b.PSM},
+                               {a.PSA, b.PSA},
+                               {a.PCR, b.PCR},
+                               {a.PSQ, b.PSQ},
+                               {a.FCR, b.FCR},
+                               {a.FPS, b.FPS}})
         EXPECT_TRUE(x == y || (std::isnan(x) && std::isnan(y))) << x << " " << y;
 }
 
@@ -116,22 +122,27 @@ TEST(MeasureRecordCodec, RefusesWhatIsNoMeasureRecord) {
          setField("pulseMeasureSettings", platform::Amf3Value(std::string("settings"))), "PulseMeasureSettings"},
         {"a one-point window", prefix + "VeltrinSignalSampleSerializable",
          [](platform::Amf3Object& object) {
-             auto& items = (*fieldOf(object, "pulseSignalDataVector").as<std::shared_ptr<platform::Amf3Vector<platform::Amf3Value>>>())->items;
+             auto& items = (*fieldOf(object, "pulseSignalDataVector")
+                                 .as<std::shared_ptr<platform::Amf3Vector<platform::Amf3Value>>>())
+                               ->items;
              items.resize(1);
          },
          "fewer than two points"},
         {"a window going back in time", prefix + "VeltrinSignalSampleSerializable",
          [](platform::Amf3Object& object) {
-             auto& items = (*fieldOf(object, "pulseSignalDataVector").as<std::shared_ptr<platform::Amf3Vector<platform::Amf3Value>>>())->items;
+             auto& items = (*fieldOf(object, "pulseSignalDataVector")
+                                 .as<std::shared_ptr<platform::Amf3Vector<platform::Amf3Value>>>())
+                               ->items;
              std::swap(items[0], items[1]);
          },
          "do not ascend"},
-        {"a sample without frame rate", prefix + "VeltrinSignalSampleSerializable", setField("FPS", platform::Amf3Value(NAN)),
-         "not a positive number"},
+        {"a sample without frame rate", prefix + "VeltrinSignalSampleSerializable",
+         setField("FPS", platform::Amf3Value(NAN)), "not a positive number"},
         {"an infinite amplitude in a window", prefix + "SignalData",
          setField("amplitude", platform::Amf3Value(std::numeric_limits<double>::infinity())), "not finite"},
     };
-    for (const auto& c : cases) EXPECT_THAT(refusalOf(rewritten(bytes, c.type, c.edit)), HasSubstr(c.expected)) << c.what;
+    for (const auto& c : cases)
+        EXPECT_THAT(refusalOf(rewritten(bytes, c.type, c.edit)), HasSubstr(c.expected)) << c.what;
 
     EXPECT_THAT(refusalOf(rewritten(bytes, prefix + "PulseMeasureData",
                                     [](platform::Amf3Object& object) {

@@ -18,7 +18,8 @@ namespace {
 
 VeltrinSignalSampleSerializable storedSample(uint32_t firstTime, double amplitudeOffset, bool valid) {
     VeltrinSignalSampleSerializable sample;
-    for (uint32_t i = 0; i < 5; ++i) sample.pulseSignalDataVector.push_back({80.0 + amplitudeOffset + i * 0.25, firstTime + 50 * i});
+    for (uint32_t i = 0; i < 5; ++i)
+        sample.pulseSignalDataVector.push_back({80.0 + amplitudeOffset + i * 0.25, firstTime + 50 * i});
     sample.isValidSample = valid;
     sample.minValue = 80.0 + amplitudeOffset;
     sample.maxValue = 81.0 + amplitudeOffset;

@@ -38,11 +38,12 @@ ReplayHarness::Recording ReplayHarness::record(const platform::SyntheticCamera::
 
 std::unique_ptr<Veltrin> ReplayHarness::loadForReplay(const std::optional<std::filesystem::path>& file) {
     dialogs.scriptOpenAnswer(file);
-    auto engine = std::make_unique<Veltrin>(nullptr, runtime.stage(), SensorModesEnum::PLAY_MODE, nullptr, VeltrinContext{});
-    for (const auto* event : {&VeltrinEvents::FILE_LOADING_COMPLETED_EVENT, &VeltrinEvents::PLAYING_MEASURE_EVENT,
-                              &VeltrinEvents::KVR_UPDATED_EVENT, &VeltrinEvents::PULSE_SIGNAL_LOST_EVENT,
-                              &VeltrinEvents::END_OF_SIGNAL_DATA_CAPTURE_EVENT,
-                              &VeltrinEvents::MEASURE_RESULT_READY_EVENT})
+    auto engine =
+        std::make_unique<Veltrin>(nullptr, runtime.stage(), SensorModesEnum::PLAY_MODE, nullptr, VeltrinContext{});
+    for (const auto* event :
+         {&VeltrinEvents::FILE_LOADING_COMPLETED_EVENT, &VeltrinEvents::PLAYING_MEASURE_EVENT,
+          &VeltrinEvents::KVR_UPDATED_EVENT, &VeltrinEvents::PULSE_SIGNAL_LOST_EVENT,
+          &VeltrinEvents::END_OF_SIGNAL_DATA_CAPTURE_EVENT, &VeltrinEvents::MEASURE_RESULT_READY_EVENT})
         engine->addEventListener(event->type(), [this](const platform::Event& e) { events.push_back(e.type()); });
     runtime.runUntilIdle();
     return engine;

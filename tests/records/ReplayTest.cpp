@@ -82,8 +82,11 @@ TEST_F(ReplayHarness, RunsOfEveryLengthAndEndReplayToTheirListing) {
     noisy.seed = 4;
     // Time-outs of 15, 30 and 60 s, a smart end at run tick 14, and one at run tick 17: there the
     // minimum reliable set counted at the recording's tick (9) and two ticks later (10) differ.
-    const Case cases[] = {{15, false, fingertip(), 15},     {30, false, fingertip(), 30}, {60, false, fingertip(84.375), 60},
-                          {30, true, fingertip(), 15},      {60, true, noisy, 18}};
+    const Case cases[] = {{15, false, fingertip(), 15},
+                          {30, false, fingertip(), 30},
+                          {60, false, fingertip(84.375), 60},
+                          {30, true, fingertip(), 15},
+                          {60, true, noisy, 18}};
     int index = 0;
     for (const auto& c : cases) {
         const auto file = dir.path() / ("run" + std::to_string(index++) + ".bin");

@@ -19,7 +19,8 @@ PackageCopy::PackageCopy(const std::string& file, const Replacements& replacemen
     for (const auto& [shipped, replacement] : replacements) {
         size_t at = text.find(shipped);
         EXPECT_NE(at, std::string::npos) << shipped << " is not in " << file;
-        for (; at != std::string::npos; at = everywhere ? text.find(shipped, at + replacement.size()) : std::string::npos)
+        for (; at != std::string::npos;
+             at = everywhere ? text.find(shipped, at + replacement.size()) : std::string::npos)
             text.replace(at, shipped.size(), replacement);
     }
     std::ofstream(path) << text;

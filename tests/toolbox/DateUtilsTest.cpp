@@ -57,7 +57,8 @@ std::string shown(double date) {
     localtime_r(&time, &fields);
     char text[96];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", fields.tm_year + 1900, fields.tm_mon + 1,
-                  fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec, static_cast<int>(date - seconds * 1000));
+                  fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec,
+                  static_cast<int>(date - seconds * 1000));
     return text;
 }
 

@@ -15,8 +15,8 @@ namespace tracing_tests {
 
 // A configured application on a virtual loop, with a tracing service on 127.0.0.1: a copy of the
 // shipped package whose sensor section switches tracing on (or not) with the given URL, a phone
-// speaking `language`, the technical texts of errors shown, and the pop-ups and error traces recorded. The static configurations and the
-// tracing client are reset before and after.
+// speaking `language`, the technical texts of errors shown, and the pop-ups and error traces recorded. The static
+// configurations and the tracing client are reset before and after.
 class TracingHarness : public ::testing::Test {
 protected:
     TracingHarness();

@@ -65,11 +65,11 @@ protected:
         auto outcome = std::make_shared<Outcome>();
         request->addEventListener(HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT.type(),
                                   [outcome](const platform::Event&) { outcome->completed = true; });
-        for (const auto* kind : {&HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT,
-                                 &HttpClientEvents::HTTP_DOMAIN_SECURITY_ERROR_EVENT,
-                                 &HttpClientEvents::HTTP_SERVER_ERROR_EVENT,
-                                 &HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT})
-            request->addEventListener(kind->type(), [outcome](const platform::Event& event) { outcome->failure = event.type(); });
+        for (const auto* kind :
+             {&HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT, &HttpClientEvents::HTTP_DOMAIN_SECURITY_ERROR_EVENT,
+              &HttpClientEvents::HTTP_SERVER_ERROR_EVENT, &HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT})
+            request->addEventListener(kind->type(),
+                                      [outcome](const platform::Event& event) { outcome->failure = event.type(); });
         return outcome;
     }
 };
@@ -128,7 +128,8 @@ TEST_F(VeltrinTracingTest, ReportsAWholeMeasureInOrderWithItsFields) {
               (Fields{{"format", "variables"}, {"member_id", "1"}, {"veltrin_measure_id", "23"}}));
     EXPECT_EQ(VeltrinTracing::trialID(), 35u);
 
-    VeltrinTracing::updateVeltrinTrial(Status::FAILED, 10, NAN, 12.0, NAN, NAN, "", PulseMeasureEndingsEnum::CALIBRATION_TIMEOUT);
+    VeltrinTracing::updateVeltrinTrial(Status::FAILED, 10, NAN, 12.0, NAN, NAN, "",
+                                       PulseMeasureEndingsEnum::CALIBRATION_TIMEOUT);
     EXPECT_EQ(fieldsOf(6, "/updateveltrintrial").at("veltrin_trial_id"), "35");
     EXPECT_TRUE(popUps.shownBodies().empty());
 }

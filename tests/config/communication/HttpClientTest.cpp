@@ -32,9 +32,9 @@ struct Outcome {
 void watch(HttpClient& client, Outcome& outcome) {
     client.addEventListener(HttpClientEvents::HTTP_RESPONSE_LOADING_COMPLETED_EVENT.type(),
                             [&outcome](const platform::Event&) { outcome.completed = true; });
-    for (const auto* kind : {&HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT,
-                             &HttpClientEvents::HTTP_DOMAIN_SECURITY_ERROR_EVENT,
-                             &HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT, &HttpClientEvents::HTTP_SERVER_ERROR_EVENT})
+    for (const auto* kind :
+         {&HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT, &HttpClientEvents::HTTP_DOMAIN_SECURITY_ERROR_EVENT,
+          &HttpClientEvents::HTTP_INVALID_RESPONSE_FORMAT_EVENT, &HttpClientEvents::HTTP_SERVER_ERROR_EVENT})
         client.addEventListener(kind->type(), [&outcome](const platform::Event& event) {
             outcome.failures.emplace_back(event.type(), static_cast<const HttpClientErrorEvent&>(event).text());
         });
@@ -65,11 +65,12 @@ protected:
                     streamedBytes, "text/plain",
                     [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
             else
-                response.set_chunked_content_provider("text/plain", [this, write](size_t offset, httplib::DataSink& sink) {
-                    if (offset < streamedBytes) return write(offset, sink);
-                    sink.done();
-                    return true;
-                });
+                response.set_chunked_content_provider("text/plain",
+                                                      [this, write](size_t offset, httplib::DataSink& sink) {
+                                                          if (offset < streamedBytes) return write(offset, sink);
+                                                          sink.done();
+                                                          return true;
+                                                      });
         });
         server.start();
     }

@@ -57,14 +57,28 @@ protected:
 
     static std::vector<const platform::Event*> allEvents() {
         using E = VeltrinEvents;
-        return {&E::WEBCAM_DETECTED_EVENT,       &E::WEBCAM_NOT_RECOGNIZED_EVENT, &E::WEBCAM_AUTHORIZED_EVENT,
-                &E::WEBCAM_NOT_AUTHORIZED_EVENT, &E::DETECTING_FINGER_EVENT,      &E::FINGER_DETECTED_EVENT,
-                &E::FINGER_MOTION_EVENT,         &E::CALIBRATING_EVENT,           &E::CALIBRATED_EVENT,
-                &E::PSQ_UPDATED_EVENT,           &E::LOW_SIGNAL_QUALITY_EVENT,    &E::INCOMPATIBLE_STAGE_FRAMERATE_EVENT,
-                &E::LOW_LIGHT_EVENT,             &E::RUNNING_MEASURE_EVENT,       &E::PSA_UPDATED_EVENT,
-                &E::KVR_UPDATED_EVENT,           &E::PULSE_SIGNAL_LOST_EVENT,     &E::MEASURE_FAILED_EVENT,
-                &E::END_OF_SIGNAL_DATA_CAPTURE_EVENT, &E::MEASURE_RESULT_READY_EVENT,
-                &E::FILE_LOADING_COMPLETED_EVENT, &E::PLAYING_MEASURE_EVENT};
+        return {&E::WEBCAM_DETECTED_EVENT,
+                &E::WEBCAM_NOT_RECOGNIZED_EVENT,
+                &E::WEBCAM_AUTHORIZED_EVENT,
+                &E::WEBCAM_NOT_AUTHORIZED_EVENT,
+                &E::DETECTING_FINGER_EVENT,
+                &E::FINGER_DETECTED_EVENT,
+                &E::FINGER_MOTION_EVENT,
+                &E::CALIBRATING_EVENT,
+                &E::CALIBRATED_EVENT,
+                &E::PSQ_UPDATED_EVENT,
+                &E::LOW_SIGNAL_QUALITY_EVENT,
+                &E::INCOMPATIBLE_STAGE_FRAMERATE_EVENT,
+                &E::LOW_LIGHT_EVENT,
+                &E::RUNNING_MEASURE_EVENT,
+                &E::PSA_UPDATED_EVENT,
+                &E::KVR_UPDATED_EVENT,
+                &E::PULSE_SIGNAL_LOST_EVENT,
+                &E::MEASURE_FAILED_EVENT,
+                &E::END_OF_SIGNAL_DATA_CAPTURE_EVENT,
+                &E::MEASURE_RESULT_READY_EVENT,
+                &E::FILE_LOADING_COMPLETED_EVENT,
+                &E::PLAYING_MEASURE_EVENT};
     }
 
     testing_support::PopUpRecorder popUps;

@@ -101,7 +101,8 @@ ScriptedCameraSensor::Scene noisyFinger(double pulseAmplitude, double noiseAmpli
         hash *= 0x5bd1e995u;
         hash ^= hash >> 15;
         const double noise = noiseAmplitude * ((hash % 1000) / 500.0 - 1);
-        const double level = pulseAmplitude * std::sin(2 * std::numbers::pi * binCentredRate / 60 * timeMs / 1000.0) + noise;
+        const double level =
+            pulseAmplitude * std::sin(2 * std::numbers::pi * binCentredRate / 60 * timeMs / 1000.0) + noise;
         return Colour{120 + level, 30 + level, 30 + level};
     };
 }
@@ -185,13 +186,15 @@ TEST_F(EngineFixture, CalibrationTimesOutOnBadLightOrSignal) {
     };
     const Case cases[] = {
         {"too dark", ScriptedCameraSensor::finger(binCentredRate, 2, 9), "lowLight", Status::CALIBRATING_LL},
-        {"too strong", ScriptedCameraSensor::finger(binCentredRate, 25, 60), "lowSignalQuality", Status::CALIBRATING_LSQ},
+        {"too strong", ScriptedCameraSensor::finger(binCentredRate, 25, 60), "lowSignalQuality",
+         Status::CALIBRATING_LSQ},
     };
     for (const auto& c : cases) {
         buildReady(c.scene);
         int statusAfterWarning = -1;
         engine->addEventListener("measureFailed", [&](const platform::Event&) {});
-        engine->addEventListener(c.warning, [&](const platform::Event&) { statusAfterWarning = engine->measureStatus(); });
+        engine->addEventListener(c.warning,
+                                 [&](const platform::Event&) { statusAfterWarning = engine->measureStatus(); });
         start(30, 10);
         runToEnd();
         ASSERT_EQ(engine->state(), S::FAILURE_STATE) << c.what;

@@ -130,7 +130,8 @@ TEST(RecordedMeasure, TwoMeasuresARecordingsLengthApartBothGiveTheRecordingsValu
         while (runtime.getTimer() - startMs < recordingMs && engine.state() != S::END_MEASURE_STATE &&
                engine.state() != S::FAILURE_STATE)
             runtime.advance(50);
-        ASSERT_EQ(engine.state(), S::END_MEASURE_STATE) << PulseMeasureEndingsEnum::toString(engine.measureEndingType());
+        ASSERT_EQ(engine.state(), S::END_MEASURE_STATE)
+            << PulseMeasureEndingsEnum::toString(engine.measureEndingType());
         values.push_back(engine.pulseMeasureResult().KVRmean());
         runtime.advance(recordingMs);
     }

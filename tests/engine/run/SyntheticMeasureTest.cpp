@@ -30,8 +30,9 @@ struct SyntheticMeasure {
 
     void run(uint32_t duration = 30) {
         engine->startMeasure(duration, 10);
-        for (int i = 0; i < 2400 && (engine->state() == S::DETECT_FINGER_STATE || engine->state() == S::CALIBRATION_STATE ||
-                                     engine->state() == S::RUN_MEASURE_STATE);
+        for (int i = 0;
+             i < 2400 && (engine->state() == S::DETECT_FINGER_STATE || engine->state() == S::CALIBRATION_STATE ||
+                          engine->state() == S::RUN_MEASURE_STATE);
              ++i)
             runtime.advance(50);
     }
@@ -78,7 +79,8 @@ TEST(SyntheticMeasure, NoFingerOnTheLensTimesOut) {
 }
 
 TEST(SyntheticMeasure, FingerMotionDuringTheRunEndsIt) {
-    for (const auto& [fromMs, ending] : {std::pair{12000u, S::FAILURE_STATE}, std::pair{28000u, S::END_MEASURE_STATE}}) {
+    for (const auto& [fromMs, ending] :
+         {std::pair{12000u, S::FAILURE_STATE}, std::pair{28000u, S::END_MEASURE_STATE}}) {
         platform::SyntheticCamera::Settings settings;
         SyntheticMeasure measure(settings);
         measure.engine->setSmartMeasureMode(false);

@@ -19,7 +19,8 @@ constexpr double engineLowHz = 30.0 / 60;
 constexpr double engineHighHz = 220.0 / 60;
 
 TEST(FFT, TransformLengthIsThePowerOfTwoAtOrAboveTheCount) {
-    const std::pair<std::size_t, std::size_t> cases[] = {{0, 2}, {1, 2}, {2, 2}, {3, 4}, {61, 64}, {64, 64}, {65, 128}, {102, 128}};
+    const std::pair<std::size_t, std::size_t> cases[] = {{0, 2},   {1, 2},   {2, 2},    {3, 4},
+                                                         {61, 64}, {64, 64}, {65, 128}, {102, 128}};
     for (const auto& [count, length] : cases) EXPECT_EQ(FFT::transformLength(count), length) << count;
 }
 

@@ -10,7 +10,8 @@
 namespace signal_fixtures {
 
 // count values periodMs apart, value(t in seconds).
-inline std::vector<SignalData> series(std::size_t count, uint32_t periodMs, const std::function<double(double)>& value) {
+inline std::vector<SignalData> series(std::size_t count, uint32_t periodMs,
+                                      const std::function<double(double)>& value) {
     std::vector<SignalData> values;
     for (std::size_t i = 0; i < count; ++i) {
         const uint32_t time = static_cast<uint32_t>(i) * periodMs;
