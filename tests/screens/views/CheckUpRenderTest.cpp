@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace screens_tests {
@@ -282,6 +284,19 @@ TEST_F(CheckUpResultPages, TheDotsReadOnEveryPage) {
 class CheckUpResultPagesRender : public CheckUpResultPages, public ::testing::WithParamInterface<std::string> {
 protected:
     CheckUpResultPagesRender() : CheckUpResultPages(GetParam()) {}
+
+    // The first row in [top, bottom) where the screen differs with the page's content hidden: where
+    // that content is painted.
+    std::optional<int> rowPaintedBy(platform::DisplayObject& content, double top, double bottom) {
+        const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+        content.setVisible(false);
+        const QImage withoutContent = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
+        content.setVisible(true);
+        for (int y = std::max(0, static_cast<int>(top)); y < std::min(480, static_cast<int>(bottom)); ++y)
+            for (int x = 0; x < 320; ++x)
+                if (picture.pixel(x, y) != withoutContent.pixel(x, y)) return y;
+        return std::nullopt;
+    }
 };
 
 // A page's text stays in the area above the dots: its title and, where there is room, all of it at
@@ -308,22 +323,17 @@ TEST_P(CheckUpResultPagesRender, EveryPageShowsItsTextClearOfTheDots) {
             }
         }
 
-        const QImage picture = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
-        content.setVisible(false);
-        const QImage withoutText = platform::QtRasterizer::renderImage(*root, 320, 480, 0x222222);
-        content.setVisible(true);
-        for (int y = static_cast<int>(dotsBand); y < static_cast<int>(globalBottom(list)); ++y)
-            for (int x = 0; x < 320; ++x)
-                if (picture.pixel(x, y) != withoutText.pixel(x, y)) {
-                    ADD_FAILURE() << "text painted beside the dots, at (" << x << ", " << y << ")";
-                    return;
-                }
+        const auto besideTheDots = rowPaintedBy(content, dotsBand, globalBottom(list));
+        EXPECT_FALSE(besideTheDots) << "text painted beside the dots, in row " << *besideTheDots;
 
         const auto& last = dynamic_cast<const platform::UIComponent&>(*content.getChildAt(content.numChildren() - 1));
         if (globalBottom(last) > areaBottom) {
             scroller.setVerticalScrollPosition(scroller.maxVerticalScrollPosition());
             platform::UIComponent::validateNow();
             EXPECT_LE(globalBottom(last), areaBottom) << "the end of the text is out of reach";
+            // Scrolled down, the title goes out at the page's top edge: nothing of it in the gap above.
+            const auto abovePage = rowPaintedBy(content, 0, scroller.localToGlobal({0, 0}).y);
+            EXPECT_FALSE(abovePage) << "text painted above the page, in row " << *abovePage;
         }
     });
 }
