@@ -59,7 +59,7 @@ TEST(TextField, BreaksLinesAndWrapsWords) {
 }
 
 // Japanese has no blanks between words: lines break between its characters, but a Latin word stays
-// whole and a closing mark never starts a line.
+// whole and a closing mark never starts a line, in any language.
 TEST(TextField, WrapsByTheRulesOfTheLanguage) {
     struct Case {
         const char* text;
@@ -74,6 +74,8 @@ TEST(TextField, WrapsByTheRulesOfTheLanguage) {
         // No line ends on an opening bracket.
         {"あいう「えお」", 4, {"あいう", "「えお」"}},
         {"Kalibrierung...", 8, {"Kalibrie", "rung..."}},
+        // French puts a blank before "?", "!" and ":", which the mark keeps with its word.
+        {"Supprimer la mesure ?", 19, {"Supprimer la", "mesure ?"}},
         // A box narrower than its gutters still gives each character a line of its own.
         {"ab", -1, {"a", "b"}},
     };

@@ -65,7 +65,9 @@ void cutWord(const std::string& paragraph, size_t& lineStart, size_t end, double
         size_t fitting = 0, tooMany = left + 1;
         std::optional<double> fittingWidth;
         const auto narrow = [&](size_t count) {
-            const double width = measure(paragraph.substr(lineStart, ends[first + count - 1] - lineStart));
+            // As at the end of any line, a blank that would end this one takes no room.
+            const double width =
+                measure(withoutTrailingBlanks(paragraph.substr(lineStart, ends[first + count - 1] - lineStart)));
             if (width > available) {
                 tooMany = count;
                 return;
@@ -87,12 +89,7 @@ void cutWord(const std::string& paragraph, size_t& lineStart, size_t end, double
                 static_cast<size_t>(std::lower_bound(ends.begin(), ends.end(), *std::prev(opportunity)) - ends.begin());
             fittingWidth.reset();
         }
-        std::string piece = paragraph.substr(lineStart, ends[cut] - lineStart);
-        if (isBlank(piece.back())) {
-            piece = withoutTrailingBlanks(std::move(piece));
-            fittingWidth.reset();
-        }
-        push(std::move(piece), fitting > 0 ? fittingWidth : std::nullopt);
+        push(withoutTrailingBlanks(paragraph.substr(lineStart, ends[cut] - lineStart)), fittingWidth);
         lineStart = ends[cut];
         first = cut + 1;
     }

@@ -88,17 +88,22 @@ bool insideKoreanWord(const std::string& utf8, size_t at) {
     return (isHangul(previous) && isWordCharacter(next)) || (isHangul(next) && isWordCharacter(previous));
 }
 
+// The opportunities of the root rules.
+std::vector<size_t> lineBoundaries(const std::string& utf8) {
+    thread_local const Iterator lines = made(true);
+    return boundaries(*lines, utf8);
+}
+
 }  // namespace
 
 std::vector<size_t> LineBreaker::breakOpportunities(const std::string& utf8) {
-    std::vector<size_t> found = cutOpportunities(utf8);
+    std::vector<size_t> found = lineBoundaries(utf8);
     std::erase_if(found, [&utf8](size_t at) { return insideKoreanWord(utf8, at); });
     return found;
 }
 
 std::vector<size_t> LineBreaker::cutOpportunities(const std::string& utf8) {
-    thread_local const Iterator lines = made(true);
-    std::vector<size_t> found = boundaries(*lines, utf8);
+    std::vector<size_t> found = lineBoundaries(utf8);
     for (size_t at = 1; at < utf8.size(); ++at)
         if ((utf8[at - 1] == ' ' || utf8[at - 1] == '\t') && utf8[at] != ' ' && utf8[at] != '\t') found.push_back(at);
     std::sort(found.begin(), found.end());
