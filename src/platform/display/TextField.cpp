@@ -168,13 +168,15 @@ void TextField::layout() const {
     };
     // Nothing always fits, even a box narrower than its gutters. A text far longer than any line (a long
     // word) is too wide when its beginning is, which is measured first, at the cost of a line.
-    const auto fits = [&](const std::string& line) {
+    const auto widthIfFits = [&](const std::string& line) -> std::optional<double> {
         if (line.size() > LONG_TEXT_BYTES) {
             size_t beginning = LONG_TEXT_BYTES;
             while (beginning > 0 && (static_cast<unsigned char>(line[beginning]) & 0xC0) == 0x80) --beginning;
-            if (measure(line.substr(0, beginning)) > available) return false;
+            if (measure(line.substr(0, beginning)) > available) return std::nullopt;
         }
-        return line.empty() || measure(line) <= available;
+        const double width = measure(line);
+        if (line.empty() || width <= available) return width;
+        return std::nullopt;
     };
     for (const auto& paragraph : paragraphsOf(_text)) {
         if (!_wordWrap) {
@@ -187,23 +189,24 @@ void TextField::layout() const {
             return withoutTrailingBlanks(paragraph.substr(from, to - from));
         };
         size_t lineStart = 0, lineEnd = 0;
+        std::optional<double> lineWidth;  // of the line from lineStart to lineEnd, where it was measured
+        const auto extends = [&](size_t opportunity) {
+            lineWidth = widthIfFits(text(lineStart, opportunity));
+            if (lineWidth) lineEnd = opportunity;
+            return lineWidth.has_value();
+        };
         for (const size_t opportunity : LineBreaker::breakOpportunities(paragraph)) {
-            if (fits(text(lineStart, opportunity))) {
-                lineEnd = opportunity;
-                continue;
-            }
+            const std::optional<double> lineSoFar = lineWidth;
+            if (extends(opportunity)) continue;
             if (lineEnd > lineStart) {
-                push(text(lineStart, lineEnd));
+                push(text(lineStart, lineEnd), lineSoFar);
                 lineStart = lineEnd;
-                if (fits(text(lineStart, opportunity))) {
-                    lineEnd = opportunity;
-                    continue;
-                }
+                if (extends(opportunity)) continue;
             }
             cutWord(paragraph, lineStart, opportunity, available, measure, push);
             lineEnd = opportunity;
         }
-        if (lineStart < paragraph.size() || paragraph.empty()) push(text(lineStart, paragraph.size()));
+        if (lineStart < paragraph.size() || paragraph.empty()) push(text(lineStart, paragraph.size()), lineWidth);
     }
 }
 

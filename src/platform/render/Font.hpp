@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <string>
 
 namespace platform {
@@ -12,7 +13,8 @@ struct Font {
     bool italic = false;
     bool underline = false;
 
-    bool operator==(const Font&) const = default;
+    // Field by field, as a key of a table of fonts.
+    auto operator<=>(const Font&) const = default;
 };
 
 struct FontMetrics {

@@ -85,9 +85,10 @@ void ActionBarSkin::updateDisplayList(double width, double height) {
         return TextMeasurer::current().advance(_titleDisplay->text(), format.toFont()) + 2 * Label::GUTTER <= titleW;
     };
     double titleSize = size;
-    while (titleSize - TITLE_SIZE_STEP >= smallest && !fits(titleSize)) titleSize -= TITLE_SIZE_STEP;
+    bool oneLine = fits(titleSize);
+    while (!oneLine && titleSize - TITLE_SIZE_STEP >= smallest) oneLine = fits(titleSize -= TITLE_SIZE_STEP);
     _titleDisplay->setStyle("fontSize", titleSize);
-    const int lines = fits(titleSize) ? 1 : 0;
+    const int lines = oneLine ? 1 : 0;
     if (_titleDisplay->maxDisplayedLines() != lines) _titleDisplay->setMaxDisplayedLines(lines);
     const double labelH = std::min(height, _titleDisplay->preferredHeight());
     _titleDisplay->moveTo(titleX, std::round((height - labelH) / 2));

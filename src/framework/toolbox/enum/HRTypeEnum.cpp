@@ -1,19 +1,13 @@
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
 
-#include "platform/xml/TextUtils.hpp"
+#include "framework/appconfig/EnumTable.hpp"
 
-std::string HRTypeEnum::toString(int id) {
-    switch (id) {
-        case RESTING: return "RESTING";
-        case TRAINING: return "TRAINING";
-        default: return "UNKNOWN HR TYPE!";
-    }
-}
+namespace {
+constexpr EnumTable<2> names({{{HRTypeEnum::RESTING, "RESTING"},
+                               {HRTypeEnum::TRAINING, "TRAINING"}}},
+                             "UNKNOWN HR TYPE!");
+}  // namespace
 
-int HRTypeEnum::getId(std::string_view text) {
-    const std::string name = platform::asciiLowerCase(text);
-    for (int id : {RESTING, TRAINING}) {
-        if (name == platform::asciiLowerCase(toString(id))) return id;
-    }
-    return -1;
-}
+std::string HRTypeEnum::toString(int id) { return names.nameOf(id); }
+
+int HRTypeEnum::getId(std::string_view text) { return names.codeOf(text, NameMatch::IgnoringCase); }

@@ -8,7 +8,6 @@
 
 #include <map>
 #include <mutex>
-#include <tuple>
 
 namespace platform {
 
@@ -30,16 +29,9 @@ const QImage& referenceDevice() {
 // Layouts are also filled on the paint thread, hence the lock.
 constexpr size_t MAXIMUM_CACHED_FONTS = 64;
 
-struct FontOrder {
-    bool operator()(const Font& a, const Font& b) const {
-        return std::tie(a.family, a.size, a.bold, a.italic, a.underline) <
-               std::tie(b.family, b.size, b.bold, b.italic, b.underline);
-    }
-};
-
 struct MetricsCache {
     std::mutex lock;
-    std::map<Font, QFontMetricsF, FontOrder> byFont;
+    std::map<Font, QFontMetricsF> byFont;
     bool forgottenWithTheApplication = false;
 };
 

@@ -1,18 +1,13 @@
 #include "framework/gui/graphs/signalgraph/SignalGraphModesEnum.hpp"
 
-#include "platform/xml/TextUtils.hpp"
+#include "framework/appconfig/EnumTable.hpp"
 
-std::string SignalGraphModesEnum::toString(int id) {
-    switch (id) {
-    case STANDARD_MODE: return "STANDARD_MODE";
-    case SIN_WAVE_1_MODE: return "SIN_WAVE_1_MODE";
-    default: return "UNKNOWN MODE ID!";
-    }
-}
+namespace {
+constexpr EnumTable<2> names({{{SignalGraphModesEnum::STANDARD_MODE, "STANDARD_MODE"},
+                               {SignalGraphModesEnum::SIN_WAVE_1_MODE, "SIN_WAVE_1_MODE"}}},
+                             "UNKNOWN MODE ID!");
+}  // namespace
 
-int SignalGraphModesEnum::getId(const std::string& text) {
-    const std::string name = platform::asciiLowerCase(text);
-    for (int id : {STANDARD_MODE, SIN_WAVE_1_MODE})
-        if (name == platform::asciiLowerCase(toString(id))) return id;
-    return -1;
-}
+std::string SignalGraphModesEnum::toString(int id) { return names.nameOf(id); }
+
+int SignalGraphModesEnum::getId(const std::string& text) { return names.codeOf(text, NameMatch::IgnoringCase); }

@@ -1,18 +1,13 @@
 #include "framework/gui/miscalleneous/beatingheart/BeatingHeartTriggeringTypeEnum.hpp"
 
-#include "platform/xml/TextUtils.hpp"
+#include "framework/appconfig/EnumTable.hpp"
 
-std::string BeatingHeartTriggeringTypeEnum::toString(int id) {
-    switch (id) {
-    case AUTO_TRIGGERED: return "AUTO_TRIGGERED";
-    case EVENT_TRIGGERED: return "EVENT_TRIGGERED";
-    default: return "UNKNOWN TRIGGERING TYPE ID!";
-    }
-}
+namespace {
+constexpr EnumTable<2> names({{{BeatingHeartTriggeringTypeEnum::AUTO_TRIGGERED, "AUTO_TRIGGERED"},
+                               {BeatingHeartTriggeringTypeEnum::EVENT_TRIGGERED, "EVENT_TRIGGERED"}}},
+                             "UNKNOWN TRIGGERING TYPE ID!");
+}  // namespace
 
-int BeatingHeartTriggeringTypeEnum::getId(const std::string& text) {
-    const std::string name = platform::asciiLowerCase(text);
-    for (int id : {AUTO_TRIGGERED, EVENT_TRIGGERED})
-        if (name == platform::asciiLowerCase(toString(id))) return id;
-    return -1;
-}
+std::string BeatingHeartTriggeringTypeEnum::toString(int id) { return names.nameOf(id); }
+
+int BeatingHeartTriggeringTypeEnum::getId(const std::string& text) { return names.codeOf(text, NameMatch::IgnoringCase); }

@@ -1,23 +1,18 @@
 #include "healthsensors/veltrin/gui/mobiles/console/MaxMeasureRunDurationsEnum.hpp"
 
-#include "platform/xml/TextUtils.hpp"
+#include "framework/appconfig/EnumTable.hpp"
 
-std::string MaxMeasureRunDurationsEnum::toString(int id) {
-    switch (id) {
-        case INFINITE: return "INFINITE";
-        case FIFTEEN_SECONDS: return "FIFTEEN_SECONDS";
-        case THIRTY_SECONDS: return "THIRTY_SECONDS";
-        case SIXTY_SECONDS: return "SIXTY_SECONDS";
-        default: return "UNKNOWN MAX MEASURE RUN DURATION!";
-    }
-}
+namespace {
+constexpr EnumTable<4> names({{{MaxMeasureRunDurationsEnum::INFINITE, "INFINITE"},
+                               {MaxMeasureRunDurationsEnum::FIFTEEN_SECONDS, "FIFTEEN_SECONDS"},
+                               {MaxMeasureRunDurationsEnum::THIRTY_SECONDS, "THIRTY_SECONDS"},
+                               {MaxMeasureRunDurationsEnum::SIXTY_SECONDS, "SIXTY_SECONDS"}}},
+                             "UNKNOWN MAX MEASURE RUN DURATION!");
+}  // namespace
 
-int MaxMeasureRunDurationsEnum::getId(const std::string& name) {
-    const std::string lower = platform::asciiLowerCase(name);
-    for (int id : {INFINITE, FIFTEEN_SECONDS, THIRTY_SECONDS, SIXTY_SECONDS})
-        if (platform::asciiLowerCase(toString(id)) == lower) return id;
-    return -1;
-}
+std::string MaxMeasureRunDurationsEnum::toString(int id) { return names.nameOf(id); }
+
+int MaxMeasureRunDurationsEnum::getId(const std::string& name) { return names.codeOf(name, NameMatch::IgnoringCase); }
 
 std::optional<uint32_t> MaxMeasureRunDurationsEnum::durationSeconds(int id) {
     switch (id) {
