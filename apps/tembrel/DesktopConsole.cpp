@@ -10,7 +10,7 @@
 #include "healthsensors/veltrin/engine/measuredata/VeltrinMeasurementConditions.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
 #include "platform/display/DisplayRoot.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/runtime/UncaughtErrorEvent.hpp"
 

@@ -1,7 +1,7 @@
 #include "ScreenshotWriter.hpp"
 
 #include "platform/display/DisplayRoot.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
 #include "platform/runtime/Stage.hpp"

@@ -26,7 +26,7 @@
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/linux/V4l2CameraExtension.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/qt/QtRuntime.hpp"
 #include "platform/qt/camera/QtCamera.hpp"
 #include "platform/qt/dialogs/QtFileDialogs.hpp"

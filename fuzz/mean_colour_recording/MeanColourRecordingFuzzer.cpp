@@ -3,7 +3,7 @@
 // refuses must be a PlatformError.
 
 #include "platform/camera/MeanColourRecording.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <cstdint>
 #include <cstdlib>

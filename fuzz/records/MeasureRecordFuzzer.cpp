@@ -3,7 +3,7 @@
 // decode to the same listing and the same stored samples.
 
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <cstdint>
 #include <cstdlib>

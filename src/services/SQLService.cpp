@@ -1,6 +1,6 @@
 #include "services/SQLService.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/storage/StorageDirectory.hpp"
 #include "platform/trace/Trace.hpp"
 

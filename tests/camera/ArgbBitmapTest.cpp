@@ -1,5 +1,5 @@
 #include "platform/camera/ArgbBitmap.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <gtest/gtest.h>
 

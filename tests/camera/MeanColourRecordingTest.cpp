@@ -1,6 +1,6 @@
 // Recordings as other programs save them, and paths that name no file to read.
 #include "platform/camera/MeanColourRecording.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include "support/TempDir.hpp"
 

@@ -1,6 +1,6 @@
 #include "platform/camera/RecordedCamera.hpp"
 #include "platform/camera/Video.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 
 #include "support/TempDir.hpp"

@@ -4,7 +4,7 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/qt/display/QtRasterizer.hpp"
 #include "platform/render/TextMeasurer.hpp"
 #include "support/TempDir.hpp"

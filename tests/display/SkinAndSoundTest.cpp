@@ -1,5 +1,5 @@
 #include "platform/display/Shape.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/sound/RecordingAudioSink.hpp"
 

@@ -2,7 +2,7 @@
 #include "MeasureOptions.hpp"
 
 #include "platform/camera/RecordedCamera.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>

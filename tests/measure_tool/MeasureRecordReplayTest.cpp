@@ -2,7 +2,7 @@
 #include "MeasureSession.hpp"
 
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "MeasureSession.hpp"
 
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "support/TempDir.hpp"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "platform/dialogs/FileReference.hpp"
 #include "platform/dialogs/ScriptedFileDialogs.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/qt/dialogs/QtFileDialogs.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/trace/Trace.hpp"

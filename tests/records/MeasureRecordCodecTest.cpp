@@ -3,7 +3,7 @@
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
 #include "platform/amf3/Amf3Markers.hpp"
 #include "platform/amf3/Amf3Vector.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

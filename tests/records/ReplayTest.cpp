@@ -5,7 +5,7 @@
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
 #include "healthsensors/veltrin/engine/VeltrinEvents.hpp"
 #include "healthsensors/veltrin/engine/VeltrinStatesEnum.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <gmock/gmock.h>
 

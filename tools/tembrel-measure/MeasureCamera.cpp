@@ -1,7 +1,7 @@
 #include "MeasureCamera.hpp"
 
 #include "platform/camera/RecordedCamera.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 std::shared_ptr<platform::Camera> MeasureCamera::create(const MeasureOptions& options) {
     if (options.source == MeasureOptions::Source::Synthetic) {

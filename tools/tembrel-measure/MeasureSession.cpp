@@ -19,7 +19,7 @@
 #include "framework/toolbox/event/ApplicationEventDispatcher.hpp"
 #include "platform/camera/RecordedCamera.hpp"
 #include "platform/dialogs/ScriptedFileDialogs.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/camera/ArgbBitmap.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/camera/MeanColourRecording.hpp"
 
-#include "platform/package/PlatformError.hpp"
-#include "platform/package/RegularFile.hpp"
+#include "platform/files/PlatformError.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/xml/TextUtils.hpp"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "platform/dialogs/FileDialogs.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 namespace platform {
 

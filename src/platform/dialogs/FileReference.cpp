@@ -1,8 +1,8 @@
 #include "platform/dialogs/FileReference.hpp"
 
 #include "platform/dialogs/FileDialogs.hpp"
-#include "platform/package/PlatformError.hpp"
-#include "platform/package/RegularFile.hpp"
+#include "platform/files/PlatformError.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 namespace platform {

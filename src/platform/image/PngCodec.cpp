@@ -1,6 +1,6 @@
 #include "platform/image/PngCodec.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <png.h>
 

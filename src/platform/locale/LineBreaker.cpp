@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 namespace platform {
 

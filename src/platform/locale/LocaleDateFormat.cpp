@@ -1,6 +1,6 @@
 #include "platform/locale/LocaleDateFormat.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <unicode/datefmt.h>
 #include <unicode/dtfmtsym.h>

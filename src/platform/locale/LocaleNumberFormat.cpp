@@ -1,6 +1,6 @@
 #include "platform/locale/LocaleNumberFormat.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>

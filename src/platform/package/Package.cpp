@@ -1,6 +1,6 @@
 #include "platform/package/Package.hpp"
 
-#include "platform/package/RegularFile.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/xml/TextUtils.hpp"
 
 #include <cstdlib>

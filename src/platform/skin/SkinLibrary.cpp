@@ -1,6 +1,6 @@
 #include "platform/skin/SkinLibrary.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 namespace platform {
 

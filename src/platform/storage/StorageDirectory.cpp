@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/package/FileDescriptor.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/FileDescriptor.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
 
 namespace platform {

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/storage/StorageDirectory.hpp"
 #include "platform/trace/Trace.hpp"
 #include "support/TempDir.hpp"

@@ -2,7 +2,7 @@
 // reason before any pixel memory is taken.
 #include "platform/image/PngCodec.hpp"
 
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
 
 void MeasureRecordKeeper::save(const PulseMeasureData& record) {

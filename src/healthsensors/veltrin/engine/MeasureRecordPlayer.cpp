@@ -3,7 +3,7 @@
 #include "healthsensors/veltrin/engine/MeasureRecordCodec.hpp"
 #include "healthsensors/veltrin/engine/VeltrinConfiguration.hpp"
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
 
 MeasureRecordPlayer::MeasureRecordPlayer(Notices notices) : _notices(std::move(notices)) {}

@@ -1,7 +1,7 @@
 #include "platform/qt/display/QtRasterizer.hpp"
 
 #include "platform/display/DisplayObject.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/qt/display/QtCanvas.hpp"
 #include "platform/qt/display/QtPaintThread.hpp"
 #include "platform/qt/display/QtTextMeasurer.hpp"

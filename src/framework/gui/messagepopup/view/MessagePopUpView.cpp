@@ -8,7 +8,7 @@
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/PlatformError.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/xml/TextUtils.hpp"
 

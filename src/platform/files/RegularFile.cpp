@@ -1,7 +1,7 @@
-#include "platform/package/RegularFile.hpp"
+#include "platform/files/RegularFile.hpp"
 
-#include "platform/package/FileDescriptor.hpp"
-#include "platform/package/PlatformError.hpp"
+#include "platform/files/FileDescriptor.hpp"
+#include "platform/files/PlatformError.hpp"
 
 #include <cerrno>
 #include <cstring>
