@@ -329,7 +329,7 @@ TEST(VeltrinTracingLocales, EveryApplicationLocaleNamesALocaleOfTheFormatter) {
     const std::pair<int, const char*> cases[] = {
         {AppLocaleEnum::fr_FR, "fr_FR"}, {AppLocaleEnum::en_EN, "en"},    {AppLocaleEnum::en_US, "en_US"},
         {AppLocaleEnum::de_DE, "de_DE"}, {AppLocaleEnum::es_ES, "es_ES"}, {AppLocaleEnum::it_IT, "it_IT"},
-        {AppLocaleEnum::po_PO, "pl_PL"}, {AppLocaleEnum::cn_CN, "zh_CN"}, {AppLocaleEnum::jp_JP, "ja_JP"},
+        {AppLocaleEnum::po_PO, "pt_PT"}, {AppLocaleEnum::cn_CN, "zh_CN"}, {AppLocaleEnum::jp_JP, "ja_JP"},
         {AppLocaleEnum::kr_KR, "ko_KR"}, {AppLocaleEnum::ru_RU, "ru_RU"},
     };
     for (const auto& [code, name] : cases) EXPECT_EQ(VeltrinTracing::numberLocaleOf(code), name);

@@ -105,7 +105,7 @@ bool VeltrinTracing::isAcceptableServiceUrl(const std::string& url) {
 std::string VeltrinTracing::numberLocaleOf(int appLocale) {
     switch (appLocale) {
         case AppLocaleEnum::en_EN: return "en";
-        case AppLocaleEnum::po_PO: return "pl_PL";
+        case AppLocaleEnum::po_PO: return "pt_PT";
         case AppLocaleEnum::cn_CN: return "zh_CN";
         case AppLocaleEnum::jp_JP: return "ja_JP";
         case AppLocaleEnum::kr_KR: return "ko_KR";

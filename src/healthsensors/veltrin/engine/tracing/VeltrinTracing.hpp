@@ -72,7 +72,7 @@ public:
     static uint32_t trialID();
 
     // The locale name the number formatter is given for an AppLocaleEnum code: the code's own text,
-    // but for the codes that are no locale names ("en_EN" is "en", "po_PO" "pl_PL", "cn_CN" "zh_CN",
+    // but for the codes that are no locale names ("en_EN" is "en", "po_PO" "pt_PT", "cn_CN" "zh_CN",
     // "jp_JP" "ja_JP", "kr_KR" "ko_KR").
     static std::string numberLocaleOf(int appLocale);
     // Whether an address may carry health data, the base URL and every redirect of a request alike:
