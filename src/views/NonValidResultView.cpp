@@ -64,8 +64,8 @@ void NonValidResultView::createChildren() {
     auto column = std::make_shared<platform::Group>(platform::Group::Layout::Vertical);
     _scroller->setContent(column);
     column->paddingLeft = column->paddingRight = 16;
+    // No room below the last text: the page scrolls only when a text does not fit above the buttons.
     column->paddingTop = 24;
-    column->paddingBottom = 8;
     column->gap = 14;
     column->horizontalAlign = "center";
 
@@ -111,6 +111,11 @@ void NonValidResultView::onViewCreationComplete() {
     _warningText->setText(texts.warningText);
     _adviceText->setText(texts.adviceText);
     _advice2Text->setText(texts.advice2Text);
+    // An emptied closing suggestion takes no room under the advice.
+    _advice2Text->setVisible(!texts.advice2Text.empty());
+    // Where the language writes more than the screen leaves above the buttons, the page tells at once
+    // that it scrolls, rather than hiding its last advice under the band.
+    _scroller->flashScrollIndicator();
 }
 
 void NonValidResultView::onHelpBtnClick() {

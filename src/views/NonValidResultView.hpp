@@ -15,7 +15,8 @@ class Sprite;
 // NonValidResultData: the error of the measure, the warnings recorded during it, one piece of advice,
 // and the Help and Retry buttons, which only send "FailHelpCall" and "FailRetryCall" on the bus (the
 // main class closes the page). The buttons stay whole at the foot of the screen; the texts above them
-// scroll. It reads the engine and the console once, when it has been created.
+// scroll, and when they do, the scroll indicator shows when the page appears and then fades. It reads
+// the engine and the console once, when it has been created.
 class NonValidResultView : public platform::View {
 public:
     static inline const std::string TITLE = "resultView";

@@ -3,6 +3,8 @@
 #include "ScreensFixture.hpp"
 #include "framework/toolbox/enum/GendersEnum.hpp"
 #include "framework/toolbox/enum/HRTypeEnum.hpp"
+#include "platform/locale/LocaleDateFormat.hpp"
+#include "platform/services/SystemInformation.hpp"
 #include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
 #include "renderers/history/HistoryListItemRenderer.hpp"
@@ -100,8 +102,26 @@ TEST_F(HistoryListItemRendererTest, NoRecordChangesNothing) {
     EXPECT_EQ(row->HRValue()->text(), "60");
 }
 
-TEST(HistoryListItemRendererDate, FormatsLocalDateAndTimeAndNothingWithoutATimestamp) {
-    EXPECT_EQ(HistoryListItemRenderer::dateTimeFormatter(ScreensFixture::localNoon(2026, 12, 26)), "26/12/2026 12:00");
+// The day as the settings screen writes the birth date in the device's language, then the time on that
+// language's clock. 4 January tells the day from the month; 17:05 tells a 12-hour clock from a 24-hour one.
+TEST(HistoryListItemRendererDate, WritesTheLocalDateAndTimeInTheDevicesLanguage) {
+    const struct {
+        const char* language;
+        const char* written;
+    } cases[] = {
+        {"zh-CN", "2027年1月4日 17:05"},      {"de", "04.01.2027, 17:05"},     {"en", "Jan 4, 2027, 5:05\u202fPM"},
+        {"es", "4 ene 2027, 17:05"},          {"fr", "4 janv. 2027, 17:05"},   {"it", "4 gen 2027, 17:05"},
+        {"ja", "2027/01/04 17:05"},           {"ko", "2027. 1. 4. 오후 5:05"}, {"pt", "4 de jan. de 2027, 17:05"},
+        {"ru", "4 янв. 2027\u202fг., 17:05"},
+    };
+    const double afternoon = ScreensFixture::localNoon(2027, 1, 4) + (5 * 60 + 5) * 60 * 1000.0;
+    for (const auto& c : cases) {
+        platform::SystemInformation::setOverrides({.systemLanguage = c.language});
+        const std::string written = HistoryListItemRenderer::dateTimeFormatter(afternoon);
+        EXPECT_EQ(written, c.written) << c.language;
+        EXPECT_TRUE(written.starts_with(platform::LocaleDateFormat::formatDay(afternoon, c.language))) << written;
+    }
+    platform::SystemInformation::clearOverrides();
     EXPECT_EQ(HistoryListItemRenderer::dateTimeFormatter(std::nullopt), "");
 }
 

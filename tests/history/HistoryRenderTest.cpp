@@ -178,6 +178,37 @@ TEST_P(HistoryTextsRender, EveryCategoryAndZoneLabelFitsItsRow) {
     root->removeChild(*row);
 }
 
+// The date and time stay whole on their line of the row in every month, the late evening writing the
+// longest hour on a 12-hour clock; and the list shows its rows so.
+TEST_P(HistoryTextsRender, TheDateAndTimeOfEveryMonthFitTheirRow) {
+    auto row = std::make_shared<HistoryListItemRenderer>();
+    root->addChild(row);
+    row->initialize();
+    row->setLayoutSize(320, HistoryListItemRenderer::ROW_HEIGHT);
+    for (int month = 1; month <= 12; ++month) {
+        auto record = std::make_shared<PulseMeasureVO>();
+        record->HRType = HRTypeEnum::RESTING;
+        record->HRValue = 62;
+        record->timestamp = screens_tests::ScreensFixture::localNoon(2026, month, 28) + (10 * 60 + 58) * 60 * 1000.0;
+        row->setData(std::any(PulseMeasureCollection::Record(record)), 0);
+        platform::UIComponent::validateNow();
+        EXPECT_TRUE(screens_tests::shownWhole(*row->dateLabel()));
+        EXPECT_EQ(row->dateLabel()->textField()->lines().size(), 1u) << row->dateLabel()->text();
+        EXPECT_LE(row->dateLabel()->localToGlobal({row->dateLabel()->layoutWidth(), 0}).x, row->layoutWidth());
+    }
+    root->removeChild(*row);
+
+    for (int value : {58, 66, 72}) app.storeMeasure(HRTypeEnum::RESTING, value);
+    navigator->setFirstView([] { return std::make_shared<HistoryView>(); });
+    settle();
+    testing_support::keepPicture(paint(), "history-list-" + GetParam());
+    auto view = std::dynamic_pointer_cast<HistoryView>(navigator->activeView());
+    const auto shown = std::dynamic_pointer_cast<HistoryListItemRenderer>(view->measureList()->rendererAt(0));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->dateLabel()->text(), HistoryListItemRenderer::dateTimeFormatter(app.nowMs()));
+    EXPECT_TRUE(screens_tests::shownWhole(*shown->dateLabel()));
+}
+
 TEST_P(HistoryTextsRender, TheCommentPromptFitsTheDetailPage) {
     const auto detail = openTheDetailOfAMeasure();
     ASSERT_TRUE(detail);

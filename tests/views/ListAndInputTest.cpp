@@ -277,6 +277,67 @@ TEST_F(Scrollers, TheWheelScrollsAScrollerAndPassesOnWhatItCannotScroll) {
     EXPECT_EQ(reachedTheRoot, 1);
 }
 
+// The indicator of a flash lies along the right edge, follows the content from the top to the bottom
+// end, stays a moment and fades out on the loop's clock.
+TEST_F(Scrollers, AFlashedIndicatorFollowsTheScrollPositionThenFadesOut) {
+    const auto& indicator = *scroller->scrollIndicator();
+    EXPECT_FALSE(scroller->scrollIndicatorShown());
+    scroller->flashScrollIndicator();
+    UIComponent::validateNow();
+    ASSERT_TRUE(scroller->scrollIndicatorShown());
+    const Rectangle atTop = indicator.getBounds(scroller.get());
+    EXPECT_GT(atTop.x, 310);
+    EXPECT_LE(atTop.right(), 320);
+    EXPECT_GE(atTop.y, 0);
+    EXPECT_LT(atTop.height, 200 * 0.5);  // a good part of the content lies below
+
+    scroller->setVerticalScrollPosition(scroller->maxVerticalScrollPosition());
+    const Rectangle atEnd = indicator.getBounds(scroller.get());
+    EXPECT_GT(atEnd.y, atTop.bottom());
+    EXPECT_LE(atEnd.bottom(), 200);
+
+    runtime.advance(static_cast<uint64_t>(Scroller::INDICATOR_SHOWN_MS));
+    EXPECT_TRUE(scroller->scrollIndicatorShown());
+    runtime.advance(static_cast<uint64_t>(Scroller::INDICATOR_FADE_MS / 2));
+    EXPECT_TRUE(scroller->scrollIndicatorShown());
+    EXPECT_LT(indicator.alpha(), 1);
+    runtime.advance(static_cast<uint64_t>(Scroller::INDICATOR_FADE_MS / 2));
+    EXPECT_FALSE(scroller->scrollIndicatorShown());
+}
+
+// Content whose measured height changes, as a column of texts does when its texts are set.
+class MeasuredContent : public UIComponent {
+public:
+    void setContentHeight(double height) {
+        _height = height;
+        invalidateSize();
+    }
+
+protected:
+    void measure() override { setMeasuredSize(0, _height); }
+
+private:
+    double _height = 0;
+};
+
+// Whether the indicator shows is decided by the content as laid out: content that grows past the
+// scroller during a flash brings it, content that fits takes it away.
+TEST_F(Scrollers, AFlashShowsTheIndicatorOnlyWhileTheContentIsTallerThanTheScroller) {
+    auto measured = std::make_shared<MeasuredContent>();
+    measured->setContentHeight(200);
+    scroller->setContent(measured);
+    UIComponent::validateNow();
+    scroller->flashScrollIndicator();
+    UIComponent::validateNow();
+    EXPECT_FALSE(scroller->scrollIndicatorShown());
+    measured->setContentHeight(201);
+    UIComponent::validateNow();
+    EXPECT_TRUE(scroller->scrollIndicatorShown());
+    measured->setContentHeight(150);
+    UIComponent::validateNow();
+    EXPECT_FALSE(scroller->scrollIndicatorShown());
+}
+
 TEST_F(ViewTest, ABusyIndicatorTurnsOnlyWhileShown) {
     auto busy = place(std::make_shared<BusyIndicator>());
     runtime.advance(BusyIndicator::STEP_MS * 3);

@@ -22,6 +22,31 @@ icu::Locale localeOf(const std::string& localeName) {
     }
     return icuName.empty() ? icu::Locale::getRoot() : icu::Locale(icuName.c_str());
 }
+
+// The style of every day written, alone or with its time, so that a date reads alike on every screen.
+constexpr auto DAY_STYLE = icu::DateFormat::kMedium;
+
+// The wall clock of dateMs is taken from the C library's local time, which follows TZ as set now; ICU
+// keeps its own idea of the local zone once asked. The formatters then write that wall clock in UTC.
+std::tm localWallClock(double dateMs) {
+    const auto seconds = static_cast<std::time_t>(std::floor(dateMs / 1000));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+double asUtcMs(std::tm wallClock) { return static_cast<double>(timegm(&wallClock)) * 1000.0; }
+
+std::string formatInUtc(icu::DateFormat* created, double utcMs, const std::string& localeName) {
+    std::unique_ptr<icu::DateFormat> formatter(created);
+    if (!formatter) throw PlatformError("No date format for the locale '" + localeName + "'");
+    formatter->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
+    icu::UnicodeString text;
+    formatter->format(utcMs, text);
+    std::string utf8;
+    text.toUTF8String(utf8);
+    return utf8;
+}
 }  // namespace
 
 std::array<std::string, 12> LocaleDateFormat::shortMonthNames(const std::string& localeName) {
@@ -39,27 +64,16 @@ std::array<std::string, 12> LocaleDateFormat::shortMonthNames(const std::string&
 }
 
 std::string LocaleDateFormat::formatDay(double dateMs, const std::string& localeName) {
-    // The day is taken from the C library's local time, which follows TZ as set now; ICU keeps its own
-    // idea of the local zone once asked. The formatter then writes that day at noon in UTC.
-    const auto seconds = static_cast<std::time_t>(std::floor(dateMs / 1000));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    std::tm noon{};
-    noon.tm_year = local.tm_year;
-    noon.tm_mon = local.tm_mon;
-    noon.tm_mday = local.tm_mday;
+    std::tm noon = localWallClock(dateMs);
     noon.tm_hour = 12;
-    const double noonUtcMs = static_cast<double>(timegm(&noon)) * 1000.0;
+    noon.tm_min = noon.tm_sec = 0;
+    return formatInUtc(icu::DateFormat::createDateInstance(DAY_STYLE, localeOf(localeName)), asUtcMs(noon), localeName);
+}
 
-    const icu::Locale locale = localeOf(localeName);
-    std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
-    if (!formatter) throw PlatformError("No date format for the locale '" + localeName + "'");
-    formatter->adoptTimeZone(icu::TimeZone::createTimeZone("Etc/UTC"));
-    icu::UnicodeString text;
-    formatter->format(noonUtcMs, text);
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return utf8;
+std::string LocaleDateFormat::formatDayAndTime(double dateMs, const std::string& localeName) {
+    return formatInUtc(
+        icu::DateFormat::createDateTimeInstance(DAY_STYLE, icu::DateFormat::kShort, localeOf(localeName)),
+        asUtcMs(localWallClock(dateMs)), localeName);
 }
 
 }  // namespace platform

@@ -2,14 +2,25 @@
 
 #include "platform/display/PointerEvent.hpp"
 #include "platform/display/WheelEvent.hpp"
+#include "platform/tween/Tween.hpp"
 #include "platform/views/ViewEvents.hpp"
 
 #include <algorithm>
 
 namespace platform {
 
-Scroller::Scroller() : _clip(std::make_shared<Shape>()) {
+namespace {
+constexpr double indicatorWidth = 4, indicatorInset = 2, indicatorMinLength = 24;
+constexpr uint32_t indicatorColor = 0x999999;
+}  // namespace
+
+Scroller::Scroller() : _clip(std::make_shared<Shape>()), _indicator(std::make_shared<Shape>()) {
     addChild(_clip);
+    // Above the content, which setContent puts first.
+    addChild(_indicator);
+    _indicator->setAlpha(0);
+    _indicator->setVisible(false);
+    _indicator->setMouseEnabled(false);
     addEventListener(PointerEvent::POINTER_DOWN, [this](const Event& event) { onPointerDown(event); });
     addEventListener(WheelEvent::MOUSE_WHEEL, [this](const Event& event) { onWheel(event); });
 }
@@ -35,6 +46,7 @@ void Scroller::setVerticalScrollPosition(double position) {
     if (position == _position) return;
     _position = position;
     if (_content) _content->setY(-_position);
+    placeScrollIndicator();
     dispatchEvent(Event(ViewEvents::SCROLL));
 }
 
@@ -49,10 +61,33 @@ void Scroller::updateDisplayList(double width, double height) {
     // Drags start anywhere in the viewport, over the content's gaps too.
     graphics().clear();
     graphics().fillRect(0, 0, width, height, 0xFFFFFF, 0);
-    if (!_content) return;
-    _content->setLayoutSize(width, _content->preferredHeight());
-    _position = std::clamp(_position, 0.0, maxVerticalScrollPosition());
-    _content->moveTo(0, -_position);
+    if (_content) {
+        _content->setLayoutSize(width, _content->preferredHeight());
+        _position = std::clamp(_position, 0.0, maxVerticalScrollPosition());
+        _content->moveTo(0, -_position);
+    }
+    placeScrollIndicator();
+}
+
+void Scroller::flashScrollIndicator() {
+    _indicator->setAlpha(1);
+    Tween::to(_indicator, {{"alpha", 0}}, INDICATOR_FADE_MS,
+              {.delayMs = INDICATOR_SHOWN_MS, .easing = Easings::linear, .onComplete = nullptr});
+    invalidateDisplayList();
+}
+
+void Scroller::placeScrollIndicator() {
+    const double viewport = layoutHeight(), maxPosition = maxVerticalScrollPosition();
+    _indicator->setVisible(maxPosition > 0);
+    if (maxPosition <= 0) return;
+    const double track = viewport - 2 * indicatorInset;
+    const double length = std::min(track, std::max(indicatorMinLength, track * viewport / (viewport + maxPosition)));
+    _indicator->graphics().clear();
+    _indicator->graphics().beginFill(indicatorColor);
+    _indicator->graphics().drawRoundRect(0, 0, indicatorWidth, length, indicatorWidth, indicatorWidth);
+    _indicator->graphics().endFill();
+    _indicator->moveTo(layoutWidth() - indicatorInset - indicatorWidth,
+                       indicatorInset + (track - length) * _position / maxPosition);
 }
 
 void Scroller::onPointerDown(const Event& event) {

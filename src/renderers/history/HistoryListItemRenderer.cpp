@@ -5,6 +5,8 @@
 #include "framework/toolbox/healthtools/HeartRate.hpp"
 #include "helpers/UserHeartRateBounds.hpp"
 #include "models/ApplicationGlobalModel.hpp"
+#include "platform/locale/LocaleDateFormat.hpp"
+#include "platform/services/SystemInformation.hpp"
 #include "platform/views/DrawnPicture.hpp"
 #include "platform/views/Image.hpp"
 #include "platform/views/Label.hpp"
@@ -12,7 +14,6 @@
 #include "skins/ApplicationStyleSheet.hpp"
 
 #include <array>
-#include <ctime>
 #include <optional>
 
 namespace {
@@ -122,12 +123,8 @@ void HistoryListItemRenderer::setCurrentState(const std::string& state) {
 
 std::string HistoryListItemRenderer::dateTimeFormatter(const std::optional<double>& timestampMs) {
     if (!timestampMs) return "";
-    const auto seconds = static_cast<std::time_t>(*timestampMs / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char formatted[32];
-    std::strftime(formatted, sizeof formatted, "%d/%m/%Y %H:%M", &local);
-    return formatted;
+    // The device's language, as the settings screen writes the birth date: the day reads alike in both.
+    return platform::LocaleDateFormat::formatDayAndTime(*timestampMs, platform::SystemInformation::systemLanguage());
 }
 
 void HistoryListItemRenderer::measure() { setMeasuredSize(320, ROW_HEIGHT * _specialDPIFactor); }

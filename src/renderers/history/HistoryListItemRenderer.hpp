@@ -34,7 +34,8 @@ public:
     const std::shared_ptr<platform::Label>& commentLabel() const { return _commentLabel; }
     const std::shared_ptr<platform::Image>& typeIcon() const { return _typeIcon; }
 
-    // The date and time of a timestamp in ms, local time; empty without one.
+    // The date and time of a timestamp in ms, local time, as the device's language writes them; empty
+    // without one.
     static std::string dateTimeFormatter(const std::optional<double>& timestampMs);
 
 protected:

@@ -1,6 +1,6 @@
 // The failed-measure page on the display: its texts read from the ended measure, its two buttons
 // sending their notices on the bus, and, painted in each language for each way a measure fails, both
-// buttons whole on the 320 x 480 screen.
+// buttons whole on the 320 x 480 screen and the scroll indicator shown where texts lie under them.
 #include "views/NonValidResultView.hpp"
 
 #include "ScreensFixture.hpp"
@@ -235,9 +235,44 @@ TEST_P(NonValidResultRender, BothButtonsAreWholeOnTheScreen) {
     auto& texts = *view->textScroller();
     texts.setVerticalScrollPosition(texts.maxVerticalScrollPosition());
     platform::UIComponent::validateNow();
+    testing_support::keepPicture(platform::QtRasterizer::renderImage(*root, 320, 480, 0x000000),
+                                 "failed-measure-" + std::get<0>(GetParam()) + "-" + kind.name + "-scrolled");
     const auto& last = view->advice2Text()->text().empty() ? *view->adviceText() : *view->advice2Text();
     EXPECT_LE(last.localToGlobal({0, last.layoutHeight()}).y, view->helpButton()->localToGlobal({0, 0}).y);
     EXPECT_LE(texts.localToGlobal({0, texts.layoutHeight()}).y, view->helpButton()->localToGlobal({0, 0}).y);
+}
+
+// How much stands out in the strip along the right edge of the texts, which the texts leave free: 1
+// when it shows the page's background alone.
+double inkAtTheRightEdge(const QImage& picture, const platform::UIComponent& texts) {
+    const auto topRight = texts.localToGlobal({texts.layoutWidth(), 0});
+    return testing_support::inkContrast(picture, QRect(static_cast<int>(topRight.x) - 8, static_cast<int>(topRight.y),
+                                                       8, static_cast<int>(texts.layoutHeight())));
+}
+
+// Where a text lies under the buttons when the page appears, the scroll indicator is painted at the
+// right edge until it fades out on the loop's clock; where every text fits, nothing is painted there.
+TEST_P(NonValidResultRender, TheScrollIndicatorShowsWhereTextsLieUnderTheButtons) {
+    const auto& kind = std::get<1>(GetParam());
+    const auto view = show(kind.ending, kind.status, recordedWarnings(kind.warnings));
+    const auto& texts = *view->textScroller();
+    const auto& last = view->advice2Text()->text().empty() ? *view->adviceText() : *view->advice2Text();
+    const bool hidden =
+        last.localToGlobal({0, last.layoutHeight()}).y > texts.localToGlobal({0, texts.layoutHeight()}).y;
+    const auto paint = [&] { return platform::QtRasterizer::renderImage(*root, 320, 480, 0x000000); };
+
+    EXPECT_EQ(texts.scrollIndicatorShown(), hidden);
+    if (hidden)
+        EXPECT_GE(inkAtTheRightEdge(paint(), texts), 3.0);
+    else
+        EXPECT_EQ(inkAtTheRightEdge(paint(), texts), 1.0);
+
+    app.runtime.advance(static_cast<uint64_t>(platform::Scroller::INDICATOR_SHOWN_MS));
+    EXPECT_EQ(texts.scrollIndicatorShown(), hidden);
+    app.runtime.advance(static_cast<uint64_t>(platform::Scroller::INDICATOR_FADE_MS));
+    platform::UIComponent::validateNow();
+    EXPECT_FALSE(texts.scrollIndicatorShown());
+    EXPECT_EQ(inkAtTheRightEdge(paint(), texts), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguageAndFailure, NonValidResultRender,
