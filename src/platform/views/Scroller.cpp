@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 constexpr double indicatorWidth = 4, indicatorInset = 2, indicatorMinLength = 24;
-constexpr uint32_t indicatorColor = 0x999999;
+constexpr uint32_t indicatorColor = 0xC0C0C0;
 }  // namespace
 
 Scroller::Scroller() : _clip(std::make_shared<Shape>()), _indicator(std::make_shared<Shape>()) {
