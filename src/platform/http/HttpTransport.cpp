@@ -1,5 +1,6 @@
 #include "platform/http/HttpTransport.hpp"
 
+#include "platform/http/CurlMultiCalls.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <curl/curl.h>
@@ -86,6 +87,7 @@ struct HttpTransport::Shared {
     Completion completion;
     Progress progress;
     Runtime* runtime = nullptr;
+    CurlMultiCalls multiCalls;
     bool abandoned = false;  // loop thread only
     std::atomic<bool> stop{false};
     std::mutex wakeMutex;
@@ -107,6 +109,7 @@ HttpTransport::HttpTransport(HttpRequest request, Completion completion, Progres
     _shared->completion = std::move(completion);
     _shared->progress = std::move(progress);
     _shared->runtime = &Runtime::current();
+    _shared->multiCalls = CurlMultiCalls::inUse();
     std::weak_ptr<Shared> self = _shared;
     _shared->worker = std::thread([shared = _shared.get(), self] { shared->run(self); });
 }
@@ -189,11 +192,17 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         multi = handle;
     }
 
+    // Only libcurl's word that the transfer is done gives it a result. Any other way out of the loop
+    // leaves it without one: a communication failure, whatever part of the answer had come.
+    std::optional<CURLcode> result;
+    std::string brokenOff = "the transfer ended without a result";
     curl_off_t reportedLoaded = -1;
     int running = 1;
-    CURLcode result = CURLE_OK;
     while (running && !stop) {
-        if (curl_multi_perform(handle, &running) != CURLM_OK) break;
+        if (const CURLMcode code = multiCalls.perform(handle, &running); code != CURLM_OK) {
+            brokenOff = std::string("the transfer broke off: ") + curl_multi_strerror(code);
+            break;
+        }
         if (progress) {
             curl_off_t loaded = 0, total = 0;
             curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &loaded);
@@ -201,13 +210,16 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
             if (loaded != reportedLoaded && loaded > 0) {
                 reportedLoaded = loaded;
                 const auto announced = static_cast<uint64_t>(total > 0 ? total : 0);
-                post([loaded = static_cast<uint64_t>(loaded), announced](Shared& shared) {
-                         shared.progress(loaded, announced);
-                     },
+                post([loaded = static_cast<uint64_t>(loaded),
+                      announced](Shared& shared) { shared.progress(loaded, announced); },
                      self);
             }
         }
-        if (running) curl_multi_poll(handle, nullptr, 0, pollIntervalMs, nullptr);
+        if (!running) break;
+        if (const CURLMcode code = multiCalls.poll(handle, nullptr, 0, pollIntervalMs, nullptr); code != CURLM_OK) {
+            brokenOff = std::string("waiting for the server failed: ") + curl_multi_strerror(code);
+            break;
+        }
     }
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(handle, &queued))
@@ -221,7 +233,10 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
     curl_multi_cleanup(handle);
 
     if (!stop) {
-        if (result == CURLE_OK) {
+        if (!result) {
+            response.outcome = HttpResponse::Outcome::CommunicationFailure;
+            response.description = brokenOff;
+        } else if (*result == CURLE_OK) {
             response.outcome = HttpResponse::Outcome::Answered;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
             response.body = std::move(answer.bytes);
@@ -232,8 +247,8 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
             response.outcome = HttpResponse::Outcome::CommunicationFailure;
             response.description = tooLargeAnswer();
         } else {
-            response.outcome = outcomeOf(result);
-            response.description = *errorText ? errorText : curl_easy_strerror(result);
+            response.outcome = outcomeOf(*result);
+            response.description = *errorText ? errorText : curl_easy_strerror(*result);
         }
         complete(std::move(response));
     }
