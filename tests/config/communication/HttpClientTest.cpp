@@ -52,6 +52,9 @@ protected:
         server.onPost("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
         });
+        server.onPost("/moved", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(redirectTarget, 307);
+        });
         // `streamedBytes` of an answer, announced or not, in pieces of 64 KiB, until the client hangs up.
         server.onPost("/stream", [this](const httplib::Request&, httplib::Response& response) {
             auto write = [this](size_t offset, httplib::DataSink& sink) {
@@ -78,8 +81,9 @@ protected:
 
     // Posts to /answer, which answers `answer` with `status`, and waits for the client to settle.
     Outcome post(const std::optional<HttpVariables>& variables, const std::string& format,
-                 const std::string& path = "/answer") {
-        client = std::make_unique<HttpClient>(server.url(path), variables, format);
+                 const std::string& path = "/answer", HttpClient::AddressRule acceptsUrl = {}) {
+        client = std::make_unique<HttpClient>(server.url(path), variables, format,
+                                              HttpClient::DISPATCH_EVENT_ERROR_HANDLER, std::move(acceptsUrl));
         Outcome outcome;
         watch(*client, outcome);
         EXPECT_TRUE(runUntil(runtime, [&outcome] { return outcome.settled(); }));
@@ -93,6 +97,7 @@ protected:
     int status = 200;
     std::string lastBody;
     std::string lastContentType;
+    std::string redirectTarget;
     size_t streamedBytes = 0;
     bool announced = false;
     std::atomic<size_t> sent{0};
@@ -128,9 +133,9 @@ TEST_F(HttpClientTest, AStatusErrorIsAServerFailureInBothFormats) {
         {"status=error&error_code=7&error_message=no+session", "variables",
          "Http server error: error_code: 7 - error_message: no session"},
         {"status=error", "variables", "Http server error: error_code:  - error_message: "},
-        // A line break of the server's own stands escaped in the text and the trace.
-        {"status=error&error_code=1%0D%0Aforged+line&error_message=x", "variables",
-         "Http server error: error_code: 1\\x0d\\x0aforged line - error_message: x"},
+        // A line break or a terminal command of the server's own stands escaped in the text and the trace.
+        {"status=error&error_code=1%0D%0Aforged+line&error_message=%1B%5B2Jcleared", "variables",
+         "Http server error: error_code: 1\\x0d\\x0aforged line - error_message: \\x1b[2Jcleared"},
     };
     for (const auto& [body, format, text] : cases) {
         answer = body;
@@ -153,6 +158,12 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotParseIsAnInvalidFormat) {
         EXPECT_EQ(outcome.failures[0].first, "httpInvalidResponseFormat") << body;
         EXPECT_THAT(outcome.failures[0].second, HasSubstr("Invalid http response format: ")) << body;
     }
+    // The parser quotes the server's words, which stand escaped.
+    answer = "first line\nsecond";
+    EXPECT_THAT(post(std::nullopt, "variables").failures,
+                ElementsAre(std::make_pair(std::string("httpInvalidResponseFormat"),
+                                           std::string("Invalid http response format: a pair without '=': "
+                                                       "first line\\x0asecond"))));
 }
 
 TEST_F(HttpClientTest, AStatusOutsideTwoHundredsIsACommunicationFailureWhateverTheBody) {
@@ -208,6 +219,31 @@ TEST_F(HttpClientTest, AnAddressRuleThatFailsRefusesTheRequest) {
                                            std::string("Http domain security error: the request's address rule "
                                                        "failed: no rule for this address"))));
     EXPECT_EQ(server.requestsServed(), 0);
+}
+
+// The rule holds for each address a request goes to: a redirect that it refuses is a security failure
+// and nothing is sent there; one that it accepts is followed, the form sent again.
+TEST_F(HttpClientTest, TheAddressRuleHoldsForEveryRedirect) {
+    LocalHttpServer elsewhere;
+    elsewhere.onPost("/answer", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("status=ok", "text/plain");
+    });
+    elsewhere.start();
+    const auto onThisServer = [home = server.url("/")](const std::string& url) { return url.starts_with(home); };
+
+    redirectTarget = elsewhere.url("/answer");
+    auto outcome = post(HttpVariables{{"pulse", "72"}}, "variables", "/moved", onThisServer);
+    EXPECT_THAT(outcome.failures, ElementsAre(std::make_pair(std::string("httpDomainSecurityError"),
+                                                             "Http domain security error: the request's rule "
+                                                             "refuses the address " +
+                                                                 redirectTarget)));
+    EXPECT_EQ(elsewhere.requestsServed(), 0);
+
+    redirectTarget = server.url("/answer");
+    answer = "status=ok";
+    outcome = post(HttpVariables{{"pulse", "72"}}, "variables", "/moved", onThisServer);
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(lastBody, "pulse=72");
 }
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOut) {

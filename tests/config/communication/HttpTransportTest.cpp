@@ -37,6 +37,19 @@ protected:
                 return sink.write("x", 1);
             });
         });
+        server.onPost("/announcedTooLarge", [](const httplib::Request&, httplib::Response& response) {
+            const size_t size = 2 * HttpTransport::MAXIMUM_ANSWER_BYTES;
+            response.set_content_provider(size, "text/plain", [](size_t, size_t length, httplib::DataSink& sink) {
+                const std::string piece(std::min<size_t>(length, 64 * 1024), 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        server.onPost("/toFtp", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("ftp" + refusingUrl().substr(std::string("http").size()));
+        });
+        server.onPost("/loop", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/loop", 307);
+        });
         server.start();
     }
     ~HttpTransportTest() override {
@@ -90,6 +103,32 @@ TEST_F(HttpTransportTest, ATransferTheMultiInterfaceGivesUpIsACommunicationFailu
         EXPECT_EQ(response.description, description);
         EXPECT_EQ(response.body, "") << description;
     }
+}
+
+// The headers' size is enough to refuse the answer: not a byte of its body is read.
+TEST_F(HttpTransportTest, AnAnnouncedSizePastTheBoundIsRefusedBeforeTheBody) {
+    uint64_t bodyBytesRead = 0;
+    const auto response = transfer(server.url("/announcedTooLarge"),
+                                   [&bodyBytesRead](uint64_t loaded, uint64_t) { bodyBytesRead = loaded; });
+    EXPECT_EQ(response.outcome, Outcome::CommunicationFailure);
+    EXPECT_EQ(response.description, "the answer is larger than 1048576 bytes");
+    EXPECT_EQ(bodyBytesRead, 0u);
+}
+
+// Only http and https are spoken, by the request itself and by every redirect.
+TEST_F(HttpTransportTest, OtherSchemesAreRefusedOnTheRequestAndOnItsRedirects) {
+    for (const auto& url : {std::string("file:///etc/hostname"), server.url("/toFtp")}) {
+        const auto response = transfer(url);
+        EXPECT_EQ(response.outcome, Outcome::SecurityRefusal) << url;
+        EXPECT_EQ(response.body, "") << url;
+    }
+}
+
+// A server that sends the request round in circles is left after five redirects.
+TEST_F(HttpTransportTest, ARedirectLoopEndsAfterFiveRedirects) {
+    const auto response = transfer(server.url("/loop"));
+    EXPECT_EQ(response.outcome, Outcome::CommunicationFailure);
+    EXPECT_EQ(response.description, "Maximum (5) redirects followed");
 }
 
 }  // namespace

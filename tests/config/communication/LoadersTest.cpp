@@ -87,17 +87,20 @@ TEST_F(FileLoaderTest, AMissingFileShowsItsIoErrorAndNeverCompletes) {
     EXPECT_THROW(loader.getFileData(), FileLoaderError);
 }
 
-TEST_F(FileLoaderTest, PathsThatLeaveThePackageAreRefused) {
-    const std::vector<std::pair<std::optional<std::string>, int>> cases = {
-        {std::nullopt, ErrorManager::MISSING_PARAMETER},
-        {std::string(""), ErrorManager::MISSING_PARAMETER},
-        {std::string("../secret.xml"), ErrorManager::INVALID_PARAMETER},
-        {std::string("languages/../../secret.xml"), ErrorManager::INVALID_PARAMETER},
-        {std::string("/etc/passwd"), ErrorManager::INVALID_PARAMETER},
+// A packaged file stays inside the package; a file over HTTP comes from an http or https address.
+TEST_F(FileLoaderTest, PathsThatLeaveThePackageAndAddressesOffTheWebAreRefused) {
+    const std::vector<std::tuple<std::optional<std::string>, bool, int>> cases = {
+        {std::nullopt, false, ErrorManager::MISSING_PARAMETER},
+        {std::string(""), false, ErrorManager::MISSING_PARAMETER},
+        {std::string("../secret.xml"), false, ErrorManager::INVALID_PARAMETER},
+        {std::string("languages/../../secret.xml"), false, ErrorManager::INVALID_PARAMETER},
+        {std::string("/etc/passwd"), false, ErrorManager::INVALID_PARAMETER},
+        {std::string("file:///etc/passwd"), true, ErrorManager::INVALID_PARAMETER},
+        {std::string("languages/a.xml"), true, ErrorManager::INVALID_PARAMETER},
     };
-    for (const auto& [url, id] : cases) {
+    for (const auto& [url, isHttpRequest, id] : cases) {
         try {
-            FileLoader refused(url);
+            FileLoader refused(url, isHttpRequest);
             FAIL() << url.value_or("none") << " was accepted";
         } catch (const FileLoaderError& error) {
             EXPECT_EQ(error.errorID(), id) << url.value_or("none");
