@@ -2,6 +2,7 @@
 
 #include "platform/http/CurlMultiCalls.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 #include <curl/curl.h>
 
@@ -129,13 +130,13 @@ std::optional<std::string> HttpTransport::checkUrl(const std::string& url) {
     CURLU* parsed = curl_url();
     std::optional<std::string> reason;
     if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        reason = "not a valid URL: " + url;
+        reason = "not a valid URL: " + escaped(url);
     } else {
         char* scheme = nullptr;
         curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
         const std::string name = scheme ? scheme : "";
         curl_free(scheme);
-        if (name != "http" && name != "https") reason = "only http and https URLs are allowed: " + url;
+        if (name != "http" && name != "https") reason = "only http and https URLs are allowed: " + escaped(url);
     }
     curl_url_cleanup(parsed);
     return reason;

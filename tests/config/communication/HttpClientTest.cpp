@@ -6,6 +6,7 @@
 #include "framework/toolbox/communication/httpclient/HttpClientEvents.hpp"
 #include "platform/http/HttpTransport.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
+#include "platform/trace/Trace.hpp"
 #include "support/PopUpRecorder.hpp"
 
 #include <httplib.h>
@@ -19,8 +20,11 @@
 namespace config_tests {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // What one client announced: its completion, or the type and text of its failure events.
 struct Outcome {
@@ -77,7 +81,10 @@ protected:
         });
         server.start();
     }
-    ~HttpClientTest() override { HttpClient::setTimeoutMs(30000); }
+    ~HttpClientTest() override {
+        HttpClient::setTimeoutMs(30000);
+        platform::Trace::setSink({});
+    }
 
     // Posts to /answer, which answers `answer` with `status`, and waits for the client to settle.
     Outcome post(const std::optional<HttpVariables>& variables, const std::string& format,
@@ -304,6 +311,31 @@ TEST_F(HttpClientTest, BadArgumentsAreRefusedBeforeAnythingIsSent) {
     }
     runUntil(runtime, [] { return false; }, 100);
     EXPECT_EQ(server.requestsServed(), 0);
+}
+
+// An address comes from outside, a configuration file or a page parameter: a line break or a byte that
+// is not text of its own stands escaped in the error and in the trace.
+TEST_F(HttpClientTest, AnAddressStandsEscapedInTheErrorAndTheTrace) {
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"http://127.0.0.1/\nforged", "not a valid URL: http://127.0.0.1/\\x0aforged"},
+        {"ftp://127.0.0.1/\xff", "only http and https URLs are allowed: ftp://127.0.0.1/\\xff"},
+    };
+    for (const auto& [url, reason] : refused) {
+        try {
+            HttpClient client(url, std::nullopt, "text");
+            FAIL() << reason << " was accepted";
+        } catch (const HttpClientError& error) {
+            EXPECT_THAT(error.message(), HasSubstr(reason));
+        }
+    }
+
+    std::vector<std::string> traced;
+    platform::Trace::setSink([&traced](const std::string& line) { traced.push_back(line); });
+    post(std::nullopt, "variables", "/answer\xff");
+    const std::string shown = server.url("/answer\\xff");
+    EXPECT_THAT(traced, Contains("HttpClient: POST " + shown));
+    EXPECT_THAT(traced, Contains(AllOf(HasSubstr("HttpClient: HTTP status "), HasSubstr(" for " + shown))));
+    EXPECT_THAT(traced, Not(Contains(HasSubstr("/answer\xff"))));
 }
 
 TEST_F(HttpClientTest, TheResponseIsRefusedBeforeCompletion) {

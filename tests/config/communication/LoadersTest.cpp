@@ -9,6 +9,7 @@
 #include "framework/toolbox/communication/skinloader/SkinLoader.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
+#include "platform/trace/Trace.hpp"
 #include "support/PopUpRecorder.hpp"
 #include "support/TempDir.hpp"
 
@@ -20,12 +21,18 @@
 namespace config_tests {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class FileLoaderTest : public ::testing::Test {
 protected:
     FileLoaderTest() : _previousRoot(platform::Package::root()) { platform::Package::setRoot(folder.path()); }
-    ~FileLoaderTest() override { platform::Package::setRoot(_previousRoot); }
+    ~FileLoaderTest() override {
+        platform::Package::setRoot(_previousRoot);
+        platform::Trace::setSink({});
+    }
 
     int completionsOf(platform::EventDispatcher& loader, const std::string& type) {
         auto counter = std::make_shared<int>(0);
@@ -176,6 +183,31 @@ TEST_F(FileLoaderTest, OnlySkinModulesBuiltIntoTheProgramLoad) {
     EXPECT_EQ(count(unknownDone), 0);
     EXPECT_THAT(popUps.shownBodies().back(), HasSubstr("SkinLoaderError: IO error (error_id = 3): Skin loading I/O "));
     EXPECT_EQ(MessagePopUp::currentMessage()->body(), popUps.shownBodies().back());
+}
+
+// Paths and module names come from settings files: a line break or a byte that is not text of their
+// own stands escaped in the trace and in the errors.
+TEST_F(FileLoaderTest, NamesFromOutsideStandEscapedInTheTraceAndTheErrors) {
+    LocalHttpServer server;
+    server.start();
+    std::vector<std::string> traced;
+    platform::Trace::setSink([&traced](const std::string& line) { traced.push_back(line); });
+    FileLoader packaged("settings/a\nb.xml");
+    FileLoader overHttp(server.url("/a\xff.xml"), true);
+    SkinLoader skin("skins/a\n.swf");
+    const std::string shownUrl = server.url("/a\\xff.xml");
+    const auto statusLine = AllOf(HasSubstr("FileLoader: HTTP status "), HasSubstr(" for " + shownUrl));
+    ASSERT_TRUE(runUntil(runtime, [&] { return ::testing::Matches(Contains(statusLine))(traced); }));
+
+    EXPECT_THAT(traced, Contains("FileLoader: reading settings/a\\x0ab.xml"));
+    EXPECT_THAT(traced, Contains("FileLoader: requesting " + shownUrl));
+    EXPECT_THAT(traced, Contains("SkinLoader: loading skins/a\\x0a.swf"));
+    EXPECT_THAT(popUps.shownBodies(),
+                Contains(HasSubstr("no skin module built into the program is named skins/a\\x0a.swf")));
+    for (const char* raw : {"a\nb.xml", "a\xff.xml", "a\n.swf"}) {
+        EXPECT_THAT(traced, Not(Contains(HasSubstr(raw)))) << raw;
+        EXPECT_THAT(popUps.shownBodies(), Not(Contains(HasSubstr(raw)))) << raw;
+    }
 }
 
 }  // namespace
