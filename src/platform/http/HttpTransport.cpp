@@ -211,8 +211,9 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
             if (loaded != reportedLoaded && loaded > 0) {
                 reportedLoaded = loaded;
                 const auto announced = static_cast<uint64_t>(total > 0 ? total : 0);
-                post([loaded = static_cast<uint64_t>(loaded),
-                      announced](Shared& shared) { shared.progress(loaded, announced); },
+                post([loaded = static_cast<uint64_t>(loaded), announced](Shared& shared) {
+                         shared.progress(loaded, announced);
+                     },
                      self);
             }
         }
@@ -244,7 +245,7 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         } else if (!addressCheck.refusal.empty()) {
             response.outcome = HttpResponse::Outcome::SecurityRefusal;
             response.description = addressCheck.refusal;
-        } else if (answer.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+        } else if (answer.overflowed || *result == CURLE_FILESIZE_EXCEEDED) {
             response.outcome = HttpResponse::Outcome::CommunicationFailure;
             response.description = tooLargeAnswer();
         } else {
