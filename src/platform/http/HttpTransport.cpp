@@ -1,6 +1,8 @@
 #include "platform/http/HttpTransport.hpp"
 
+#include "platform/http/CurlMultiCalls.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 #include <curl/curl.h>
 
@@ -86,6 +88,7 @@ struct HttpTransport::Shared {
     Completion completion;
     Progress progress;
     Runtime* runtime = nullptr;
+    CurlMultiCalls multiCalls;
     bool abandoned = false;  // loop thread only
     std::atomic<bool> stop{false};
     std::mutex wakeMutex;
@@ -107,6 +110,7 @@ HttpTransport::HttpTransport(HttpRequest request, Completion completion, Progres
     _shared->completion = std::move(completion);
     _shared->progress = std::move(progress);
     _shared->runtime = &Runtime::current();
+    _shared->multiCalls = CurlMultiCalls::inUse();
     std::weak_ptr<Shared> self = _shared;
     _shared->worker = std::thread([shared = _shared.get(), self] { shared->run(self); });
 }
@@ -126,13 +130,13 @@ std::optional<std::string> HttpTransport::checkUrl(const std::string& url) {
     CURLU* parsed = curl_url();
     std::optional<std::string> reason;
     if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        reason = "not a valid URL: " + url;
+        reason = "not a valid URL: " + escaped(url);
     } else {
         char* scheme = nullptr;
         curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
         const std::string name = scheme ? scheme : "";
         curl_free(scheme);
-        if (name != "http" && name != "https") reason = "only http and https URLs are allowed: " + url;
+        if (name != "http" && name != "https") reason = "only http and https URLs are allowed: " + escaped(url);
     }
     curl_url_cleanup(parsed);
     return reason;
@@ -189,11 +193,17 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
         multi = handle;
     }
 
+    // Only libcurl's word that the transfer is done gives it a result. Any other way out of the loop
+    // leaves it without one: a communication failure, whatever part of the answer had come.
+    std::optional<CURLcode> result;
+    std::string brokenOff = "the transfer ended without a result";
     curl_off_t reportedLoaded = -1;
     int running = 1;
-    CURLcode result = CURLE_OK;
     while (running && !stop) {
-        if (curl_multi_perform(handle, &running) != CURLM_OK) break;
+        if (const CURLMcode code = multiCalls.perform(handle, &running); code != CURLM_OK) {
+            brokenOff = std::string("the transfer broke off: ") + curl_multi_strerror(code);
+            break;
+        }
         if (progress) {
             curl_off_t loaded = 0, total = 0;
             curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &loaded);
@@ -207,7 +217,11 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
                      self);
             }
         }
-        if (running) curl_multi_poll(handle, nullptr, 0, pollIntervalMs, nullptr);
+        if (!running) break;
+        if (const CURLMcode code = multiCalls.poll(handle, nullptr, 0, pollIntervalMs, nullptr); code != CURLM_OK) {
+            brokenOff = std::string("waiting for the server failed: ") + curl_multi_strerror(code);
+            break;
+        }
     }
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(handle, &queued))
@@ -221,19 +235,22 @@ void HttpTransport::Shared::run(const std::weak_ptr<Shared>& self) {
     curl_multi_cleanup(handle);
 
     if (!stop) {
-        if (result == CURLE_OK) {
+        if (!result) {
+            response.outcome = HttpResponse::Outcome::CommunicationFailure;
+            response.description = brokenOff;
+        } else if (*result == CURLE_OK) {
             response.outcome = HttpResponse::Outcome::Answered;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
             response.body = std::move(answer.bytes);
         } else if (!addressCheck.refusal.empty()) {
             response.outcome = HttpResponse::Outcome::SecurityRefusal;
             response.description = addressCheck.refusal;
-        } else if (answer.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+        } else if (answer.overflowed || *result == CURLE_FILESIZE_EXCEEDED) {
             response.outcome = HttpResponse::Outcome::CommunicationFailure;
             response.description = tooLargeAnswer();
         } else {
-            response.outcome = outcomeOf(result);
-            response.description = *errorText ? errorText : curl_easy_strerror(result);
+            response.outcome = outcomeOf(*result);
+            response.description = *errorText ? errorText : curl_easy_strerror(*result);
         }
         complete(std::move(response));
     }

@@ -24,9 +24,10 @@ struct HttpRequest {
 
 struct HttpResponse {
     enum class Outcome {
-        // An answer came, whatever its status.
+        // The whole answer came, whatever its status.
         Answered,
-        // No answer: host unreachable, connection refused or broken, time-out.
+        // No answer, or not all of it: host unreachable, connection refused or broken, time-out, a
+        // transfer that libcurl gave up before it was done.
         CommunicationFailure,
         // Refused by the transport's rules: a scheme other than http or https, a redirect to one, an
         // address the request's own rule refuses, or a certificate that does not verify.

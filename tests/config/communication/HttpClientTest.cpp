@@ -6,6 +6,7 @@
 #include "framework/toolbox/communication/httpclient/HttpClientEvents.hpp"
 #include "platform/http/HttpTransport.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
+#include "platform/trace/Trace.hpp"
 #include "support/PopUpRecorder.hpp"
 
 #include <httplib.h>
@@ -19,8 +20,11 @@
 namespace config_tests {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // What one client announced: its completion, or the type and text of its failure events.
 struct Outcome {
@@ -52,6 +56,9 @@ protected:
         server.onPost("/elsewhere", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/passwd");
         });
+        server.onPost("/moved", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(redirectTarget, 307);
+        });
         // `streamedBytes` of an answer, announced or not, in pieces of 64 KiB, until the client hangs up.
         server.onPost("/stream", [this](const httplib::Request&, httplib::Response& response) {
             auto write = [this](size_t offset, httplib::DataSink& sink) {
@@ -74,12 +81,16 @@ protected:
         });
         server.start();
     }
-    ~HttpClientTest() override { HttpClient::setTimeoutMs(30000); }
+    ~HttpClientTest() override {
+        HttpClient::setTimeoutMs(30000);
+        platform::Trace::setSink({});
+    }
 
     // Posts to /answer, which answers `answer` with `status`, and waits for the client to settle.
     Outcome post(const std::optional<HttpVariables>& variables, const std::string& format,
-                 const std::string& path = "/answer") {
-        client = std::make_unique<HttpClient>(server.url(path), variables, format);
+                 const std::string& path = "/answer", HttpClient::AddressRule acceptsUrl = {}) {
+        client = std::make_unique<HttpClient>(server.url(path), variables, format,
+                                              HttpClient::DISPATCH_EVENT_ERROR_HANDLER, std::move(acceptsUrl));
         Outcome outcome;
         watch(*client, outcome);
         EXPECT_TRUE(runUntil(runtime, [&outcome] { return outcome.settled(); }));
@@ -93,6 +104,7 @@ protected:
     int status = 200;
     std::string lastBody;
     std::string lastContentType;
+    std::string redirectTarget;
     size_t streamedBytes = 0;
     bool announced = false;
     std::atomic<size_t> sent{0};
@@ -128,9 +140,9 @@ TEST_F(HttpClientTest, AStatusErrorIsAServerFailureInBothFormats) {
         {"status=error&error_code=7&error_message=no+session", "variables",
          "Http server error: error_code: 7 - error_message: no session"},
         {"status=error", "variables", "Http server error: error_code:  - error_message: "},
-        // A line break of the server's own stands escaped in the text and the trace.
-        {"status=error&error_code=1%0D%0Aforged+line&error_message=x", "variables",
-         "Http server error: error_code: 1\\x0d\\x0aforged line - error_message: x"},
+        // A line break or a terminal command of the server's own stands escaped in the text and the trace.
+        {"status=error&error_code=1%0D%0Aforged+line&error_message=%1B%5B2Jcleared", "variables",
+         "Http server error: error_code: 1\\x0d\\x0aforged line - error_message: \\x1b[2Jcleared"},
     };
     for (const auto& [body, format, text] : cases) {
         answer = body;
@@ -153,6 +165,12 @@ TEST_F(HttpClientTest, AnAnswerThatDoesNotParseIsAnInvalidFormat) {
         EXPECT_EQ(outcome.failures[0].first, "httpInvalidResponseFormat") << body;
         EXPECT_THAT(outcome.failures[0].second, HasSubstr("Invalid http response format: ")) << body;
     }
+    // The parser quotes the server's words, which stand escaped.
+    answer = "first line\nsecond";
+    EXPECT_THAT(post(std::nullopt, "variables").failures,
+                ElementsAre(std::make_pair(std::string("httpInvalidResponseFormat"),
+                                           std::string("Invalid http response format: a pair without '=': "
+                                                       "first line\\x0asecond"))));
 }
 
 TEST_F(HttpClientTest, AStatusOutsideTwoHundredsIsACommunicationFailureWhateverTheBody) {
@@ -208,6 +226,31 @@ TEST_F(HttpClientTest, AnAddressRuleThatFailsRefusesTheRequest) {
                                            std::string("Http domain security error: the request's address rule "
                                                        "failed: no rule for this address"))));
     EXPECT_EQ(server.requestsServed(), 0);
+}
+
+// The rule holds for each address a request goes to: a redirect that it refuses is a security failure
+// and nothing is sent there; one that it accepts is followed, the form sent again.
+TEST_F(HttpClientTest, TheAddressRuleHoldsForEveryRedirect) {
+    LocalHttpServer elsewhere;
+    elsewhere.onPost("/answer", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("status=ok", "text/plain");
+    });
+    elsewhere.start();
+    const auto onThisServer = [home = server.url("/")](const std::string& url) { return url.starts_with(home); };
+
+    redirectTarget = elsewhere.url("/answer");
+    auto outcome = post(HttpVariables{{"pulse", "72"}}, "variables", "/moved", onThisServer);
+    EXPECT_THAT(outcome.failures, ElementsAre(std::make_pair(std::string("httpDomainSecurityError"),
+                                                             "Http domain security error: the request's rule "
+                                                             "refuses the address " +
+                                                                 redirectTarget)));
+    EXPECT_EQ(elsewhere.requestsServed(), 0);
+
+    redirectTarget = server.url("/answer");
+    answer = "status=ok";
+    outcome = post(HttpVariables{{"pulse", "72"}}, "variables", "/moved", onThisServer);
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_EQ(lastBody, "pulse=72");
 }
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOut) {
@@ -268,6 +311,31 @@ TEST_F(HttpClientTest, BadArgumentsAreRefusedBeforeAnythingIsSent) {
     }
     runUntil(runtime, [] { return false; }, 100);
     EXPECT_EQ(server.requestsServed(), 0);
+}
+
+// An address comes from outside, a configuration file or a page parameter: a line break or a byte that
+// is not text of its own stands escaped in the error and in the trace.
+TEST_F(HttpClientTest, AnAddressStandsEscapedInTheErrorAndTheTrace) {
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"http://127.0.0.1/\nforged", "not a valid URL: http://127.0.0.1/\\x0aforged"},
+        {"ftp://127.0.0.1/\xff", "only http and https URLs are allowed: ftp://127.0.0.1/\\xff"},
+    };
+    for (const auto& [url, reason] : refused) {
+        try {
+            HttpClient client(url, std::nullopt, "text");
+            FAIL() << reason << " was accepted";
+        } catch (const HttpClientError& error) {
+            EXPECT_THAT(error.message(), HasSubstr(reason));
+        }
+    }
+
+    std::vector<std::string> traced;
+    platform::Trace::setSink([&traced](const std::string& line) { traced.push_back(line); });
+    post(std::nullopt, "variables", "/answer\xff");
+    const std::string shown = server.url("/answer\\xff");
+    EXPECT_THAT(traced, Contains("HttpClient: POST " + shown));
+    EXPECT_THAT(traced, Contains(AllOf(HasSubstr("HttpClient: HTTP status "), HasSubstr(" for " + shown))));
+    EXPECT_THAT(traced, Not(Contains(HasSubstr("/answer\xff"))));
 }
 
 TEST_F(HttpClientTest, TheResponseIsRefusedBeforeCompletion) {

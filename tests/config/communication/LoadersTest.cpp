@@ -9,6 +9,7 @@
 #include "framework/toolbox/communication/skinloader/SkinLoader.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
+#include "platform/trace/Trace.hpp"
 #include "support/PopUpRecorder.hpp"
 #include "support/TempDir.hpp"
 
@@ -20,12 +21,18 @@
 namespace config_tests {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class FileLoaderTest : public ::testing::Test {
 protected:
     FileLoaderTest() : _previousRoot(platform::Package::root()) { platform::Package::setRoot(folder.path()); }
-    ~FileLoaderTest() override { platform::Package::setRoot(_previousRoot); }
+    ~FileLoaderTest() override {
+        platform::Package::setRoot(_previousRoot);
+        platform::Trace::setSink({});
+    }
 
     int completionsOf(platform::EventDispatcher& loader, const std::string& type) {
         auto counter = std::make_shared<int>(0);
@@ -87,17 +94,20 @@ TEST_F(FileLoaderTest, AMissingFileShowsItsIoErrorAndNeverCompletes) {
     EXPECT_THROW(loader.getFileData(), FileLoaderError);
 }
 
-TEST_F(FileLoaderTest, PathsThatLeaveThePackageAreRefused) {
-    const std::vector<std::pair<std::optional<std::string>, int>> cases = {
-        {std::nullopt, ErrorManager::MISSING_PARAMETER},
-        {std::string(""), ErrorManager::MISSING_PARAMETER},
-        {std::string("../secret.xml"), ErrorManager::INVALID_PARAMETER},
-        {std::string("languages/../../secret.xml"), ErrorManager::INVALID_PARAMETER},
-        {std::string("/etc/passwd"), ErrorManager::INVALID_PARAMETER},
+// A packaged file stays inside the package; a file over HTTP comes from an http or https address.
+TEST_F(FileLoaderTest, PathsThatLeaveThePackageAndAddressesOffTheWebAreRefused) {
+    const std::vector<std::tuple<std::optional<std::string>, bool, int>> cases = {
+        {std::nullopt, false, ErrorManager::MISSING_PARAMETER},
+        {std::string(""), false, ErrorManager::MISSING_PARAMETER},
+        {std::string("../secret.xml"), false, ErrorManager::INVALID_PARAMETER},
+        {std::string("languages/../../secret.xml"), false, ErrorManager::INVALID_PARAMETER},
+        {std::string("/etc/passwd"), false, ErrorManager::INVALID_PARAMETER},
+        {std::string("file:///etc/passwd"), true, ErrorManager::INVALID_PARAMETER},
+        {std::string("languages/a.xml"), true, ErrorManager::INVALID_PARAMETER},
     };
-    for (const auto& [url, id] : cases) {
+    for (const auto& [url, isHttpRequest, id] : cases) {
         try {
-            FileLoader refused(url);
+            FileLoader refused(url, isHttpRequest);
             FAIL() << url.value_or("none") << " was accepted";
         } catch (const FileLoaderError& error) {
             EXPECT_EQ(error.errorID(), id) << url.value_or("none");
@@ -173,6 +183,31 @@ TEST_F(FileLoaderTest, OnlySkinModulesBuiltIntoTheProgramLoad) {
     EXPECT_EQ(count(unknownDone), 0);
     EXPECT_THAT(popUps.shownBodies().back(), HasSubstr("SkinLoaderError: IO error (error_id = 3): Skin loading I/O "));
     EXPECT_EQ(MessagePopUp::currentMessage()->body(), popUps.shownBodies().back());
+}
+
+// Paths and module names come from settings files: a line break or a byte that is not text of their
+// own stands escaped in the trace and in the errors.
+TEST_F(FileLoaderTest, NamesFromOutsideStandEscapedInTheTraceAndTheErrors) {
+    LocalHttpServer server;
+    server.start();
+    std::vector<std::string> traced;
+    platform::Trace::setSink([&traced](const std::string& line) { traced.push_back(line); });
+    FileLoader packaged("settings/a\nb.xml");
+    FileLoader overHttp(server.url("/a\xff.xml"), true);
+    SkinLoader skin("skins/a\n.swf");
+    const std::string shownUrl = server.url("/a\\xff.xml");
+    const auto statusLine = AllOf(HasSubstr("FileLoader: HTTP status "), HasSubstr(" for " + shownUrl));
+    ASSERT_TRUE(runUntil(runtime, [&] { return ::testing::Matches(Contains(statusLine))(traced); }));
+
+    EXPECT_THAT(traced, Contains("FileLoader: reading settings/a\\x0ab.xml"));
+    EXPECT_THAT(traced, Contains("FileLoader: requesting " + shownUrl));
+    EXPECT_THAT(traced, Contains("SkinLoader: loading skins/a\\x0a.swf"));
+    EXPECT_THAT(popUps.shownBodies(),
+                Contains(HasSubstr("no skin module built into the program is named skins/a\\x0a.swf")));
+    for (const char* raw : {"a\nb.xml", "a\xff.xml", "a\n.swf"}) {
+        EXPECT_THAT(traced, Not(Contains(HasSubstr(raw)))) << raw;
+        EXPECT_THAT(popUps.shownBodies(), Not(Contains(HasSubstr(raw)))) << raw;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/http/HttpTransport.hpp"
 #include "platform/package/Package.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 namespace {
 const std::string progressMessageId = "LoadingProgress";
@@ -29,7 +30,7 @@ FileLoader::FileLoader(const std::optional<std::string>& url, bool isHttpRequest
     if (_isHttpRequest) {
         if (auto reason = platform::HttpTransport::checkUrl(_path))
             throw FileLoaderError(ErrorManager::INVALID_PARAMETER, invalidParameters + *reason);
-        platform::Trace::line("FileLoader: requesting " + _path);
+        platform::Trace::line("FileLoader: requesting " + platform::escaped(_path));
         platform::HttpRequest request{platform::HttpRequest::Method::Get, _path, "", httpTimeoutMs, {}};
         _transfer = std::make_unique<platform::HttpTransport>(
             std::move(request),
@@ -41,7 +42,8 @@ FileLoader::FileLoader(const std::optional<std::string>& url, bool isHttpRequest
                 if (response.outcome != platform::HttpResponse::Outcome::Answered)
                     throw FileLoaderError(ErrorManager::IO_ERROR,
                                           "File loading I/O communication error: " + response.description);
-                platform::Trace::line("FileLoader: HTTP status " + std::to_string(response.status) + " for " + _path);
+                platform::Trace::line("FileLoader: HTTP status " + std::to_string(response.status) + " for " +
+                                      platform::escaped(_path));
                 if (response.status < 200 || response.status > 299)
                     throw FileLoaderError(ErrorManager::IO_ERROR, "File loading I/O communication error: HTTP status " +
                                                                       std::to_string(response.status));
@@ -56,7 +58,7 @@ FileLoader::FileLoader(const std::optional<std::string>& url, bool isHttpRequest
     } catch (const platform::PlatformError& error) {
         throw FileLoaderError(ErrorManager::INVALID_PARAMETER, invalidParameters + error.what());
     }
-    platform::Trace::line("FileLoader: reading " + _path);
+    platform::Trace::line("FileLoader: reading " + platform::escaped(_path));
     _pendingRead = platform::Runtime::current().post([this] { readPackagedFile(); });
 }
 

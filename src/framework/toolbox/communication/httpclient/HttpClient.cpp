@@ -37,7 +37,7 @@ HttpClient::HttpClient(const std::optional<std::string>& url, const std::optiona
     request.body = variables ? UrlVariables::encode(*variables) : "";
     request.timeoutMs = configuredTimeoutMs;
     request.acceptsUrl = std::move(acceptsUrl);
-    platform::Trace::line("HttpClient: POST " + _url);
+    platform::Trace::line("HttpClient: POST " + platform::escaped(_url));
     _transfer = std::make_unique<platform::HttpTransport>(
         std::move(request), [this](platform::HttpResponse response) { onAnswer(std::move(response)); });
 }
@@ -72,7 +72,8 @@ void HttpClient::onAnswer(platform::HttpResponse response) {
     if (response.outcome == Outcome::CommunicationFailure)
         return fail(HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT, ErrorManager::IO_ERROR,
                     "Http communication error: " + response.description);
-    platform::Trace::line("HttpClient: HTTP status " + std::to_string(response.status) + " for " + _url);
+    platform::Trace::line("HttpClient: HTTP status " + std::to_string(response.status) + " for " +
+                          platform::escaped(_url));
     if (response.status < 200 || response.status > 299)
         return fail(HttpClientEvents::HTTP_COMMUNICATION_ERROR_EVENT, ErrorManager::IO_ERROR,
                     "Http communication error: HTTP status " + std::to_string(response.status));

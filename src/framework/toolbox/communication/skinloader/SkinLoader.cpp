@@ -2,6 +2,7 @@
 
 #include "framework/toolbox/communication/skinloader/SkinLoaderError.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 const platform::Event SkinLoader::SKIN_LOADING_COMPLETED_EVENT("skinLoadingCompleted", true);
 
@@ -9,7 +10,7 @@ SkinLoader::SkinLoader(const std::optional<std::string>& url) {
     if (!url || url->empty())
         throw SkinLoaderError(ErrorManager::MISSING_PARAMETER, "'url' parameter is required in constructor!");
     _name = *url;
-    platform::Trace::line("SkinLoader: loading " + _name);
+    platform::Trace::line("SkinLoader: loading " + platform::escaped(_name));
     _pendingLoad = platform::Runtime::current().post([this] { load(); });
 }
 
@@ -31,7 +32,7 @@ void SkinLoader::load() {
     if (!builtInModules().contains(_name))
         throw SkinLoaderError(ErrorManager::IO_ERROR,
                               "Skin loading I/O communication error: no skin module built into the program is named " +
-                                  _name);
+                                  platform::escaped(_name));
     _state = SKIN_AVAILABLE_STATE;
     // A loader never shows a progress pop-up of its own here, so it has nothing to close: an unrelated
     // message being shown stays.
