@@ -1,9 +1,13 @@
 #include "DesktopConsole.hpp"
 
 #include "ConsoleStartButton.hpp"
+#include "Finger.hpp"
 
+#include "framework/appconfig/AppConfig.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsoleEvents.hpp"
+#include "framework/gui/messagepopup/view/MessagePopUpSymbols.hpp"
+#include "framework/gui/messagepopup/view/MessagePopUpView.hpp"
 #include "framework/healthsensors/sensorconfig/ClassRegistry.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
 #include "healthsensors/veltrin/engine/Veltrin.hpp"
@@ -11,8 +15,11 @@
 #include "healthsensors/veltrin/gui/mobiles/console/VeltrinMobileConsole.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/files/PlatformError.hpp"
+#include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/runtime/UncaughtErrorEvent.hpp"
+#include "platform/skin/SkinLibrary.hpp"
+#include "platform/xml/XmlDocument.hpp"
 
 DesktopConsole::DesktopConsole(platform::Stage& stage, std::shared_ptr<platform::DisplayRoot> root,
                                CameraSensorMaker makeSensor)
@@ -24,6 +31,16 @@ DesktopConsole::DesktopConsole(platform::Stage& stage, std::shared_ptr<platform:
 DesktopConsole::~DesktopConsole() {
     // A console that failed to load was never shown.
     if (_console && _console->parent() == _root.get()) _root->removeChild(*_console);
+}
+
+std::shared_ptr<MessagePopUpView> DesktopConsole::drawPopUpsOn(const std::shared_ptr<platform::DisplayRoot>& root) {
+    auto& library = platform::SkinLibrary::application();
+    MessagePopUpSymbols::registerIn(library);
+    auto view = std::make_shared<MessagePopUpView>(root, library);
+    const auto settings = platform::XmlDocument::parse(MessagePopUpSymbols::defaultSettingsXml());
+    view->setUp(platform::XmlList({settings->root()}));
+    AppConfig::setPopUpViewMaker([made = std::weak_ptr(view)](platform::Stage&) { return made.lock(); });
+    return view;
 }
 
 void DesktopConsole::start() {
@@ -69,4 +86,22 @@ void DesktopConsole::onConsoleLoaded(const platform::Event&) {
     _stage.removeEventListener(platform::UncaughtErrorEvent::UNCAUGHT_ERROR, this, &DesktopConsole::onUncaughtError);
 }
 
-bool DesktopConsole::pressStartButton() { return ConsoleStartButton::press(_console.get(), *_root); }
+void DesktopConsole::runUnattended(std::shared_ptr<const MessagePopUpView> popUps) {
+    _popUps = std::move(popUps);
+    _stage.addEventListener(platform::Stage::ENTER_FRAME, this, &DesktopConsole::onUnattendedFrame);
+}
+
+void DesktopConsole::onUnattendedFrame(const platform::Event&) {
+    if (!_startPressed) _startPressed = ConsoleStartButton::press(_console.get(), *_root);
+    const auto okButton = _popUps ? _popUps->okButton() : nullptr;
+    if (!okButton || !Finger::canTouch(*okButton, *_root)) {
+        _popUpShownSinceMs.reset();
+        return;
+    }
+    const uint32_t nowMs = platform::Runtime::current().getTimer();
+    if (!_popUpShownSinceMs) _popUpShownSinceMs = nowMs;
+    if (nowMs - *_popUpShownSinceMs < POP_UP_READING_MS) return;
+    _popUpShownSinceMs.reset();
+    // The last thing done: the close may end the measure, and the run with it.
+    Finger::tap(*okButton, *_root);
+}

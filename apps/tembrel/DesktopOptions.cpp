@@ -36,6 +36,6 @@ const char* DesktopOptions::usage() {
            "                     application with --csv walks a user's journey (two measures, the check-up,\n"
            "                     save, the history and its detail, sideways and upright, settings, help),\n"
            "                     with a picture at each step; without --csv it tours the tabs; the console\n"
-           "                     alone writes one every second, starts the measure by itself and ends a\n"
-           "                     few seconds after it\n";
+           "                     alone writes one every second, starts the measure by itself, closes its\n"
+           "                     pop-ups as a person would and ends a few seconds after the measure\n";
 }

@@ -10,9 +10,10 @@ struct DesktopOptions {
     // application or the console alone.
     std::optional<std::filesystem::path> csvPath;
     // Where PNG pictures of the screen are written in a run that ends by itself. On the console alone
-    // one every second, the measure starting by itself and the program ending a few seconds after it;
-    // on the whole application one at each step of a user's journey on the recording (measures,
-    // check-up, save, history, settings, help), or of a tour of the tabs without one.
+    // one every second, the measure starting by itself, its pop-ups closed as a person would close them
+    // and the program ending a few seconds after the measure; on the whole application one at each step
+    // of a user's journey on the recording (measures, check-up, save, history, settings, help), or of a
+    // tour of the tabs without one.
     std::optional<std::filesystem::path> screenshotDir;
     // The measurement console alone, rather than the whole application.
     bool console = false;

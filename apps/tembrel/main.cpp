@@ -4,8 +4,8 @@
 // shows the measurement console alone, centred as the measure screen centres it. With --screenshots it
 // writes PNG pictures of the screen and ends by itself, which needs no display server: the whole
 // application walks a user's journey on the recording (or tours its tabs without one), with a picture
-// at each step; the console starts the measure, with a picture every second, and ends a few seconds
-// after it.
+// at each step; the console starts the measure, with a picture every second, closes its pop-ups as a
+// person would, and ends a few seconds after the measure.
 #include "ApplicationLauncher.hpp"
 #include "DesktopConsole.hpp"
 #include "DesktopOptions.hpp"
@@ -16,9 +16,6 @@
 
 #include "DeploymentSettings.hpp"
 #include "extensions/FullCameraExtension.hpp"
-#include "framework/appconfig/AppConfig.hpp"
-#include "framework/gui/messagepopup/view/MessagePopUpSymbols.hpp"
-#include "framework/gui/messagepopup/view/MessagePopUpView.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/skin/VeltrinConsoleSkin.hpp"
 #include "healthsensors/veltrin/sensors/MobileCameraSensor.hpp"
 #include "platform/camera/NativeExtensionContext.hpp"
@@ -40,7 +37,6 @@
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/skin/SkinLibrary.hpp"
-#include "platform/xml/XmlDocument.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
 
 #include <algorithm>
@@ -87,16 +83,6 @@ DesktopConsole::CameraSensorMaker consoleSensor(const DesktopOptions& options) {
     };
 }
 
-void installPopUpView(const std::shared_ptr<DisplayRoot>& root) {
-    MessagePopUpSymbols::registerIn(SkinLibrary::application());
-    AppConfig::setPopUpViewMaker([root](Stage&) {
-        auto view = std::make_shared<MessagePopUpView>(root, SkinLibrary::application());
-        const auto settings = XmlDocument::parse(MessagePopUpSymbols::defaultSettingsXml());
-        view->setUp(XmlList({settings->root()}));
-        return view;
-    });
-}
-
 int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     Stage& stage = runtime.stage();
     auto root = DisplayRoot::of(stage);
@@ -105,7 +91,7 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     // The record and play modes of the configuration ask for their files through these.
     QtFileDialogs fileDialogs;
     VeltrinConsoleSkin::registerIn(SkinLibrary::application());
-    installPopUpView(root);
+    const auto popUpView = DesktopConsole::drawPopUpsOn(root);
 
     std::unique_ptr<DesktopConsole> desk;
     std::unique_ptr<ScreenshotWriter> screenshots;
@@ -124,11 +110,7 @@ int runConsoleAlone(QtRuntime& runtime, const DesktopOptions& options) {
     });
 
     if (screenshots) {
-        // Nobody is there to press the start button: press it as soon as it is offered, once.
-        auto started = std::make_shared<bool>(false);
-        stage.addEventListener(Stage::ENTER_FRAME, [&desk, started](const Event&) {
-            if (!*started) *started = desk->pressStartButton();
-        });
+        desk->runUnattended(popUpView);
         desk->onEndOfMeasure = [&runtime, &screenshots] {
             runtime.schedule(AFTER_THE_END_MS, [&runtime, &screenshots] {
                 screenshots->writeOne();

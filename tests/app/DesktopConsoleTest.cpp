@@ -1,15 +1,19 @@
 // The console alone, as `tembrel --console` hosts it, on the virtual loop: built from the shipped
 // package it loads and runs; from refused settings it tells why it cannot be built, once, and ends
-// cleanly.
+// cleanly; left to run by itself, it closes the warning of a finger lifted during the run and ends.
 #include "DesktopConsole.hpp"
 
 #include "framework/appconfig/AppConfig.hpp"
 #include "framework/gui/healthsensorconsole/HealthSensorConsole.hpp"
 #include "framework/gui/messagepopup/MessagePopUp.hpp"
+#include "framework/gui/messagepopup/view/MessagePopUpView.hpp"
+#include "framework/healthsensors/pulsesensor/PulseMeasureEndingsEnum.hpp"
 #include "framework/healthsensors/sensorconfig/SensorAppConfig.hpp"
+#include "healthsensors/veltrin/engine/Veltrin.hpp"
 #include "healthsensors/veltrin/engine/tracing/VeltrinTracing.hpp"
 #include "healthsensors/veltrin/gui/mobiles/console/skin/VeltrinConsoleSkin.hpp"
 #include "healthsensors/veltrin/sensors/MobileCameraSensor.hpp"
+#include "platform/camera/RecordedCamera.hpp"
 #include "platform/camera/SyntheticCamera.hpp"
 #include "platform/display/DisplayRoot.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
@@ -28,6 +32,7 @@
 namespace {
 
 void forgetTheConfiguration() {
+    AppConfig::setPopUpViewMaker({});
     SensorAppConfig::resetForTests();
     MessagePopUp::resetForTests();
     VeltrinTracing::resetForTests();
@@ -95,6 +100,30 @@ TEST_F(DesktopConsoleTest, RefusedSettingsTellWhyAndEndCleanly) {
         EXPECT_NO_THROW(desk.reset());
         runtime.runUntilIdle();
     }
+}
+
+// The first 13 s of a real fingertip recording, then the lens without the finger: the engine stops the
+// run on the motion and the console waits for its warning to be closed before it ends the measure.
+TEST_F(DesktopConsoleTest, LeftToItselfItClosesTheWarningOfALiftedFingerAndTheMeasureEnds) {
+    const testing_support::DefaultCamera lifted{std::make_shared<platform::RecordedCamera>(
+        platform::MeanColourRecording::load(TEMBREL_APP_TEST_DIR "/finger-lifted-at-13s.csv"))};
+    const auto popUpView = DesktopConsole::drawPopUpsOn(root);
+    DesktopConsole desk(runtime.stage(), root, sensor);
+    int ends = 0;
+    bool warningShownAtTheEnd = false;
+    desk.onEndOfMeasure = [&] {
+        ++ends;
+        warningShownAtTheEnd = MessagePopUp::currentMessage() || popUpView->okButton()->parent();
+    };
+    desk.runUnattended(popUpView);
+    EXPECT_TRUE(run(desk).empty());
+    for (int second = 0; second < 60 && ends == 0; ++second) runtime.advance(1000);
+
+    ASSERT_EQ(popUps.requests().size(), 1u);
+    EXPECT_EQ(popUps.requests().front().id, "fingerMotion");
+    EXPECT_EQ(desk.engine()->measureEndingType(), PulseMeasureEndingsEnum::FINGER_MOTION_DURING_RUNNING);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(warningShownAtTheEnd);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(MeasureRecordSession, ARecordedMeasurePlaysBackToTheSameResult) {
 TEST(MeasureRecordSession, AReplayThatDiffersFailsAndABadFileIsRefused) {
     testing_support::TempDir dir;
     const auto file = dir.path() / "measure.bin";
-    MeasureSession::run(MeasureOptions::parse({"--synthetic", "--record", file.string()}));
+    const auto recorded = MeasureSession::run(MeasureOptions::parse({"--synthetic", "--record", file.string()}));
     auto record = MeasureRecordCodec::decode(contentOf(file));
     record.pulseMeasureResult->KVRmean += 1;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << MeasureRecordCodec::encode(record);
@@ -71,6 +71,12 @@ TEST(MeasureRecordSession, AReplayThatDiffersFailsAndABadFileIsRefused) {
     const auto differs = MeasureSession::run(MeasureOptions::parse({"--play", file.string()}));
     EXPECT_EQ(differs.kind, MeasureOutcome::Kind::Failed);
     EXPECT_EQ(differs.note, "the replay did not give the recorded result");
+    // Its ending and length are the record's, named as those of a live measure.
+    EXPECT_EQ(differs.endingType, recorded.endingType);
+    EXPECT_EQ(differs.actualMeasureDurationS, recorded.actualMeasureDurationS);
+    EXPECT_EQ(differs.outcomeLine(), "measure failed: " + recorded.endingType + " after " +
+                                         std::to_string(recorded.actualMeasureDurationS) +
+                                         " s (the replay did not give the recorded result)");
     EXPECT_EQ(differs.exitStatus(), 1);
 
     const auto truncated = dir.write("truncated.bin", contentOf(file).substr(0, 100));

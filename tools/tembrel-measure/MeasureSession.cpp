@@ -140,7 +140,12 @@ MeasureOutcome replay(const MeasureOptions& options, const MeasureSession::LiveL
         quietSeconds = outcome.heartRates.size() == ticks ? quietSeconds + 1 : 0;
     }
     if (!ended) {
+        // A replay that differs from its record leaves the engine in the replay, where it gives no
+        // ending: the record it rebuilt holds the recorded ending and length.
+        const PulseMeasureData& rebuilt = engine.pulseMeasureData();
         outcome.status = PulseMeasureStatusEnum::toString(engine.measureStatus());
+        outcome.endingType = PulseMeasureEndingsEnum::toString(rebuilt.measureEndingType);
+        outcome.actualMeasureDurationS = rebuilt.actualMeasureDuration;
         outcome.note = "the replay did not give the recorded result";
         return outcome;
     }

@@ -241,6 +241,10 @@ void MessagePopUpView::close() {
     ApplicationEventDispatcher::dispatchEvent(MessagePopUpEvent(MessagePopUpEvent::CLOSE));
 }
 
+std::shared_ptr<const DisplayObject> MessagePopUpView::okButton() const {
+    return _pieces ? _pieces->okButton : nullptr;
+}
+
 DisplayObjectContainer& MessagePopUpView::popUpContainer() {
     if (!_setUp)
         throw MessagePopUpError(ErrorManager::COMMAND_NOT_AUTHORIZED,

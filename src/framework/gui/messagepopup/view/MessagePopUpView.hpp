@@ -44,6 +44,9 @@ public:
     bool hasStage() const override { return _root != nullptr; }
     platform::DisplayObjectContainer& popUpContainer() override;
     const MessagePopUpSettings& settings() const { return _settings; }
+    // The OK button, shown on the root while a pop-up offers it, for whoever presses it in the user's
+    // place; none before the set-up.
+    std::shared_ptr<const platform::DisplayObject> okButton() const;
     std::string toString() const override;
 
     // The nine drawn pieces and the two text fields inside them.
