@@ -35,9 +35,9 @@
 #include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
 #include "platform/qt/services/QtRateDialog.hpp"
-#include "platform/qt/services/QtUrlOpener.hpp"
 #include "platform/qt/sound/QtAudioSink.hpp"
 #include "platform/runtime/Stage.hpp"
+#include "platform/services/DesktopUrlOpener.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "platform/xml/XmlDocument.hpp"
@@ -168,7 +168,7 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     QtRateDialog rateDialog(&host.window());
     TraceAnalytics analytics;
     QtLifeCycle lifeCycle(&host.window());
-    QtUrlOpener browser;
+    DesktopUrlOpener browser;
     QtFileDialogs fileDialogs;
     QtDisplayOrientation orientation(stage, host.window());
 
