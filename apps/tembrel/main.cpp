@@ -43,6 +43,8 @@
 #include "platform/xml/XmlDocument.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -235,5 +237,7 @@ int main(int argc, char** argv) {
     }
 
     QtRuntime runtime(argc, argv);
+    // The name the desktop shows on every window of the application, its alerts' among them.
+    QGuiApplication::setApplicationDisplayName("Tembrel");
     return options.consoleAlone() ? runConsoleAlone(runtime, options) : runWholeApplication(runtime, options);
 }
