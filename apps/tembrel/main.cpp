@@ -32,12 +32,14 @@
 #include "platform/qt/services/QtLifeCycle.hpp"
 #include "platform/qt/services/QtNativeAlert.hpp"
 #include "platform/qt/services/QtRateDialog.hpp"
-#include "platform/qt/services/QtUrlOpener.hpp"
 #include "platform/qt/sound/QtAudioSink.hpp"
 #include "platform/runtime/Stage.hpp"
+#include "platform/services/DesktopUrlOpener.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/skin/SkinLibrary.hpp"
 #include "sensor/NativeMobileCameraSensor.hpp"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -150,7 +152,7 @@ int runWholeApplication(QtRuntime& runtime, const DesktopOptions& options) {
     QtRateDialog rateDialog(&host.window());
     TraceAnalytics analytics;
     QtLifeCycle lifeCycle(&host.window());
-    QtUrlOpener browser;
+    DesktopUrlOpener browser;
     QtFileDialogs fileDialogs;
     QtDisplayOrientation orientation(stage, host.window());
 
@@ -217,5 +219,7 @@ int main(int argc, char** argv) {
     }
 
     QtRuntime runtime(argc, argv);
+    // The name the desktop shows on every window of the application, its alerts' among them.
+    QGuiApplication::setApplicationDisplayName("Tembrel");
     return options.consoleAlone() ? runConsoleAlone(runtime, options) : runWholeApplication(runtime, options);
 }

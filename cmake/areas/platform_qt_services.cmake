@@ -1,4 +1,4 @@
-# The Qt backends of the platform services: alerts, the rate dialog, the browser and the life cycle,
+# The Qt backends of the platform services: alerts, the rate dialog and the life cycle,
 # which speaks to the desktop session's screen saver over D-Bus.
 find_package(Qt6 REQUIRED COMPONENTS Widgets DBus)
 tembrel_library(tembrel_platform_qt_services DIRS platform/qt/services

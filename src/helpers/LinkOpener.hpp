@@ -3,8 +3,9 @@
 #include <string>
 
 // Opens a web address of the application (a page's link, the store, the shop) in the user's browser.
-// Where no browser can open it, the user is told so with an alert that names the address; an address
-// that is not a web address is never handed on.
+// Where no browser can open it, the user is told so with an alert that names the address, as soon as
+// the desktop has answered (unless the browser's opener has gone meanwhile); an address that is not a
+// web address is never handed on.
 class LinkOpener {
 public:
     LinkOpener() = delete;

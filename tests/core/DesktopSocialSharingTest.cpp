@@ -6,7 +6,11 @@
 
 #include "managers/viral/ViralManager.hpp"
 #include "platform/services/DesktopSocialSharing.hpp"
+#include "platform/services/DesktopUrlOpener.hpp"
 #include "platform/services/RecordingUrlOpener.hpp"
+#include "support/FakeOpener.hpp"
+
+#include <functional>
 
 namespace core_tests {
 namespace {
@@ -83,6 +87,7 @@ TEST_F(DesktopSharingTest, WhatTheDesktopCannotOpenIsToldNotAvailableAndFacebook
     ViralManager viral("123456789012345", "https://pictures.example.org");
     viral.postTwitter("tweet");
     viral.sendEmail("body");
+    runtime.runUntilIdle();
     viral.postWallFacebook("post");
     viral.fbInviteFriends();
     std::vector<std::string> titles;
@@ -93,6 +98,32 @@ TEST_F(DesktopSharingTest, WhatTheDesktopCannotOpenIsToldNotAvailableAndFacebook
                                     "Facebook: Facebook is not available in this version."));
     EXPECT_THAT(browser.opened(), IsEmpty());
     EXPECT_EQ(viral.tempMessage(), "");
+}
+
+// A fresh desktop has an opener but often no browser or mail program set up: the opener then fails,
+// and the share is told not available once it has ended.
+TEST_F(DesktopSharingTest, WhatTheDesktopsOpenerFailsToOpenIsToldNotAvailable) {
+    ViralManager viral("123456789012345", "https://pictures.example.org");
+    const std::function<void()> shares[] = {[&viral] { viral.postTwitter("tweet"); },
+                                            [&viral] { viral.sendEmail("body"); }};
+    for (const auto& [ending, fails] : {std::pair{"exit 0", false}, std::pair{"exit 1", true}}) {
+        SCOPED_TRACE(ending);
+        testing_support::FakeOpener fake(ending);
+        platform::DesktopUrlOpener opener(fake.program());
+        for (size_t index = 0; index < std::size(shares); ++index) {
+            const size_t alertsBefore = alert.shown().size();
+            shares[index]();
+            EXPECT_EQ(alert.shown().size(), alertsBefore);
+            ASSERT_TRUE(fake.runUntilEnded(runtime, index + 1));
+            EXPECT_EQ(alert.shown().size(), alertsBefore + (fails ? 1 : 0));
+        }
+        EXPECT_THAT(fake.starts(), ElementsAre(ElementsAre(tweetPage + "tweet"), ElementsAre(mailTo + "body")));
+    }
+    std::vector<std::string> titles;
+    for (const auto& shown : alert.shown()) titles.push_back(shown.title + ": " + shown.message);
+    EXPECT_THAT(titles, ElementsAre("Twitter: Twitter not available on this device.",
+                                    "No Mail Accounts: Please set up a Mail account in order to send email."));
+    EXPECT_THAT(browser.opened(), IsEmpty());
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/RecordingUrlOpener.hpp"
 #include "platform/services/TraceAnalytics.hpp"
 #include "platform/trace/Trace.hpp"
 
 namespace core_tests {
 namespace {
+
+void ignored(bool) {}
 
 TEST(UrlOpener, OpensOnlyWebAddresses) {
     const std::pair<const char*, bool> cases[] = {
@@ -20,12 +25,13 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
         {"mailto:someone@example.com", false},
         {"", false},
     };
+    platform::VirtualRuntime runtime;
     platform::RecordingUrlOpener browser;
     for (const auto& [url, opened] : cases) {
         if (opened) {
-            EXPECT_NO_THROW(browser.openURL(url)) << url;
+            EXPECT_NO_THROW(browser.openURL(url, ignored)) << url;
         } else {
-            EXPECT_THROW(browser.openURL(url), platform::PlatformError) << url;
+            EXPECT_THROW(browser.openURL(url, ignored), platform::PlatformError) << url;
         }
     }
     EXPECT_EQ(browser.opened().size(), 2u);
@@ -33,13 +39,50 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
 
 // The mail program takes the mailto: addresses the application builds, and nothing else.
 TEST(UrlOpener, OpensOnlyMailtoAddressesInTheMailProgram) {
+    platform::VirtualRuntime runtime;
     platform::RecordingUrlOpener opener;
-    EXPECT_TRUE(opener.openMailAddress("mailto:?subject=Tembrel&body=Hello"));
+    std::vector<bool> outcomes;
+    const auto record = [&outcomes](bool opened) { outcomes.push_back(opened); };
+    opener.openMailAddress("mailto:?subject=Tembrel&body=Hello", record);
     for (const char* refused : {"https://www.example.com", "file:///etc/passwd", "MAILTO:x@example.com", ""})
-        EXPECT_THROW(opener.openMailAddress(refused), platform::PlatformError) << refused;
+        EXPECT_THROW(opener.openMailAddress(refused, record), platform::PlatformError) << refused;
     EXPECT_EQ(opener.opened(), std::vector<std::string>{"mailto:?subject=Tembrel&body=Hello"});
     opener.missing = true;
-    EXPECT_FALSE(opener.openMailAddress("mailto:?subject=Tembrel"));
+    opener.openMailAddress("mailto:?subject=Tembrel", record);
+    EXPECT_THAT(outcomes, ::testing::IsEmpty());
+    runtime.runUntilIdle();
+    EXPECT_THAT(outcomes, ::testing::ElementsAre(true, false));
+}
+
+// An address read from a file cannot write a line of its own into the error.
+TEST(UrlOpener, ARefusedAddressStandsEscapedInTheError) {
+    platform::RecordingUrlOpener opener;
+    const std::pair<std::function<void()>, std::string> refusals[] = {
+        {[&opener] { opener.openURL("file:///etc/passwd\ntembrel: opened", ignored); },
+         "not a web address: \"file:///etc/passwd\\x0atembrel: opened\""},
+        {[&opener] { opener.openMailAddress("https://example.org\r\nopened", ignored); },
+         "not a mailto: address: \"https://example.org\\x0d\\x0aopened\""},
+    };
+    for (const auto& [open, error] : refusals) {
+        try {
+            open();
+            ADD_FAILURE() << "not refused: " << error;
+        } catch (const platform::PlatformError& refusal) {
+            EXPECT_EQ(refusal.what(), error);
+        }
+    }
+}
+
+// A browser that answers once its opener is gone tells no one: the caller may be gone too.
+TEST(UrlOpener, NoOutcomeComesOnceTheOpenerIsGone) {
+    platform::VirtualRuntime runtime;
+    int told = 0;
+    {
+        platform::RecordingUrlOpener browser;
+        browser.openURL("https://www.example.com", [&told](bool) { ++told; });
+    }
+    runtime.runUntilIdle();
+    EXPECT_EQ(told, 0);
 }
 
 TEST(UrlOpener, TheLatestInstalledIsCurrentUntilItGoes) {

@@ -129,8 +129,30 @@ TEST_F(ViralManagerTest, LogInWhileLoggedInDoesNothing) {
 TEST_F(ViralManagerTest, TweetsAndMailsWhenAvailable) {
     manager().postTwitter("tweet text");
     manager().sendEmail("mail body");
+    runtime.runUntilIdle();
     EXPECT_THAT(sharing.calls(), ElementsAre("tweet tweet text", "mail Tembrel||mail body|plain"));
     EXPECT_THAT(alert.shown(), IsEmpty());
+}
+
+// The service answers after the call that it could not show a sheet it had said was available; a
+// manager gone by then shows nothing.
+TEST_F(ViralManagerTest, ASheetThatCouldNotBeShownIsToldNotAvailableWhileTheManagerLives) {
+    sharing.sheetsShow = false;
+    manager().postTwitter("tweet text");
+    manager().sendEmail("mail body");
+    EXPECT_THAT(alert.shown(), IsEmpty());
+    runtime.runUntilIdle();
+    std::vector<std::string> titles;
+    for (const auto& shown : alert.shown()) titles.push_back(shown.title + ": " + shown.message);
+    EXPECT_THAT(titles, ElementsAre("Twitter: Twitter not available on this device.",
+                                    "No Mail Accounts: Please set up a Mail account in order to send email."));
+
+    auto gone = std::make_unique<ViralManager>(appId, pictureServer);
+    gone->postTwitter("tweet text");
+    gone->sendEmail("mail body");
+    gone.reset();
+    runtime.runUntilIdle();
+    EXPECT_EQ(alert.shown().size(), 2u);
 }
 
 // A build deployed without a valid identifier has its identifier empty, and a service may have no

@@ -18,7 +18,9 @@
 #include "platform/qt/services/QtRateDialog.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/services/NativeAlertEvent.hpp"
+#include "platform/services/DesktopUrlOpener.hpp"
 #include "platform/services/RecordingUrlOpener.hpp"
+#include "support/FakeOpener.hpp"
 
 namespace {
 
@@ -218,26 +220,41 @@ TEST(QtNativeAlert, PaintsTheOpenAlertsOverAPictureOfTheScreen) {
     EXPECT_GT(undimmed, looked / 2);
 }
 
-// Rate takes the user to the store page; where no browser opens it, the dialog says so.
-TEST(QtRateDialog, RateOpensTheStorePageOrTellsThatNoneCould) {
+// Rate takes the user to the store page; where the desktop cannot open it, for want of a browser or
+// with an opener that fails, the dialog says so once the desktop has answered.
+TEST(QtRateDialog, RateOpensTheStorePageOrTellsThatTheDesktopCouldNot) {
     WidgetsApplication widgets;
     platform::VirtualRuntime runtime;
-    platform::RecordingUrlOpener browser;
     platform::QtRateDialog dialog;
     dialog.setStoreId("com.quarlix.tembrel");
     int notOpened = 0;
     dialog.addEventListener(platform::RateDialog::STORE_NOT_OPENED,
                             [&notOpened](const platform::Event&) { ++notOpened; });
-    for (const bool missing : {false, true}) {
-        browser.missing = missing;
+    const auto rate = [&dialog] {
         dialog.show({"Rate this application", "Please rate it.", "Rate", "No, thanks", "Remind me later"});
         auto* box = openBox();
         ASSERT_NE(box, nullptr);
         buttonLabelled(*box, "Rate")->click();
+    };
+
+    platform::RecordingUrlOpener browser;
+    for (const bool missing : {false, true}) {
+        browser.missing = missing;
+        rate();
         runtime.runUntilIdle();
     }
     EXPECT_EQ(browser.opened(), std::vector<std::string>{dialog.storePageUrl()});
     EXPECT_EQ(notOpened, 1);
+
+    for (const auto& [ending, told] : {std::pair{"exit 0", 1}, std::pair{"exit 1", 2}}) {
+        SCOPED_TRACE(ending);
+        testing_support::FakeOpener fake(ending);
+        platform::DesktopUrlOpener opener(fake.program());
+        rate();
+        ASSERT_TRUE(fake.runUntilEnded(runtime, 1));
+        EXPECT_THAT(fake.starts(), ::testing::ElementsAre(::testing::ElementsAre(dialog.storePageUrl())));
+        EXPECT_EQ(notOpened, told);
+    }
 }
 
 }  // namespace

@@ -140,6 +140,11 @@ public:
         std::lock_guard lock(_mutex);
         return _calls;
     }
+    // From now on every Inhibit is refused with this error text.
+    void refuseWith(const QString& text) {
+        std::lock_guard lock(_mutex);
+        _refusal = text;
+    }
     void comeOn(bool active) {
         auto signal = QDBusMessage::createSignal(platform::QtScreenSaver::PATH, platform::QtScreenSaver::INTERFACE,
                                                  "ActiveChanged");
@@ -157,6 +162,10 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         const auto arguments = message.arguments();
         std::lock_guard lock(_mutex);
+        if (message.member() == "Inhibit" && !_refusal.isEmpty()) {
+            connection.send(message.createErrorReply("org.example.Refused", _refusal));
+            return true;
+        }
         if (message.member() == "Inhibit" && arguments.size() == 2) {
             const uint32_t cookie = 40 + static_cast<uint32_t>(_calls.size());
             _calls.push_back("Inhibit " + arguments[0].toString().toStdString() + " " +
@@ -176,6 +185,7 @@ private:
     QDBusConnection _bus;
     mutable std::mutex _mutex;
     std::vector<std::string> _calls;
+    QString _refusal;
 };
 
 // The screen stays awake while the application is in the foreground: the window minimised or the
@@ -239,6 +249,20 @@ TEST_F(QtLifeCycleTest, WithoutAScreenSaverServiceKeepingTheScreenAwakeIsTraced)
     EXPECT_EQ(trace[0], "life cycle: the screen is to stay awake");
     EXPECT_THAT(trace[1], ::testing::StartsWith("screen saver: the screen is not kept awake: "
                                                 "org.freedesktop.DBus.Error.ServiceUnknown"));
+}
+
+// The service's own words cannot write a line of their own into the trace.
+TEST_F(QtLifeCycleTest, AScreenSaversRefusalStandsEscapedInTheTrace) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.started()) << "no dbus-daemon could be started";
+    FakeScreenSaver screenSaver(bus.connect("screen saver"));
+    screenSaver.refuseWith("not now\nscreen saver: the screen is kept awake");
+    ASSERT_TRUE(screenSaver.offer());
+    platform::QtLifeCycle lifeCycle(nullptr, bus.connect("application"));
+    lifeCycle.setKeepAwake(true);
+    ASSERT_TRUE(processEventsUntil([this] { return trace.size() >= 2; }));
+    EXPECT_EQ(trace[1], "screen saver: the screen is not kept awake: org.example.Refused: not now\\x0a"
+                        "screen saver: the screen is kept awake");
 }
 
 }  // namespace

@@ -72,17 +72,23 @@ void ViralManager::onLoggedInForInvitation(const platform::Event&) {
 }
 
 void ViralManager::postTwitter(const std::string& message) {
-    if (hasService() && SocialSharing::current().isTweetSheetAvailable() &&
-        SocialSharing::current().showTweetSheet(message))
-        return;
-    showNotAvailable("twitterPopUpTitleError", "twitterPopUpMessageError");
+    if (!hasService() || !SocialSharing::current().isTweetSheetAvailable())
+        return showNotAvailable("twitterPopUpTitleError", "twitterPopUpMessageError");
+    SocialSharing::current().showTweetSheet(
+        message, notAvailableUnlessShown("twitterPopUpTitleError", "twitterPopUpMessageError"));
 }
 
 void ViralManager::sendEmail(const std::string& body) {
-    if (hasService() && SocialSharing::current().isMailAvailable() &&
-        SocialSharing::current().composeMail(EMAIL_SUBJECT, "", body, false))
-        return;
-    showNotAvailable("emailPopUpTitleError", "emailPopUpMessageError");
+    if (!hasService() || !SocialSharing::current().isMailAvailable())
+        return showNotAvailable("emailPopUpTitleError", "emailPopUpMessageError");
+    SocialSharing::current().composeMail(EMAIL_SUBJECT, "", body, false,
+                                         notAvailableUnlessShown("emailPopUpTitleError", "emailPopUpMessageError"));
+}
+
+SocialSharing::Shown ViralManager::notAvailableUnlessShown(std::string titleElement, std::string messageElement) {
+    return [this, alive = _lifetime.watch(), titleElement, messageElement](bool shown) {
+        if (!shown && alive.alive()) showNotAvailable(titleElement, messageElement);
+    };
 }
 
 void ViralManager::showNotAvailable(const std::string& titleElement, const std::string& messageElement) const {

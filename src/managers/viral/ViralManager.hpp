@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/events/Event.hpp"
+#include "platform/events/LifetimeToken.hpp"
 #include "platform/events/ListenerOwner.hpp"
+#include "platform/services/SocialSharing.hpp"
 #include "platform/xml/XmlElement.hpp"
 
 #include <string>
@@ -9,7 +11,8 @@
 // The application's one access to the phone's social sharing: Facebook wall posts and invitations
 // (logging the user in first when needed), tweets and e-mails. It adds the fixed parts of each share
 // from the "socialContent" texts of the application translations, shows an alert when a part is not
-// available (or could not be opened), and relays every outcome of the service on the application bus.
+// available (or, a moment later, when it could not be shown), and relays every outcome of the service
+// on the application bus. A sheet that could not be shown once the manager is gone is told no more.
 //
 // A wall post or an invitation asked for while logged out waits for the next successful log-in,
 // whatever started it: a cancelled or failed log-in leaves it waiting.
@@ -48,10 +51,13 @@ private:
     void onLoggedInForWallPost(const platform::Event& event);
     void onLoggedInForInvitation(const platform::Event& event);
     void showNotAvailable(const std::string& titleElement, const std::string& messageElement) const;
+    // Shows that alert when the service answers that it could not show the sheet.
+    platform::SocialSharing::Shown notAvailableUnlessShown(std::string titleElement, std::string messageElement);
 
     platform::XmlElement _socialContentXml;
     std::string _tempMessage;
     std::string _sharePictureUrl;
     bool _serviceSubscribed = false;
     bool _facebookSetUp = false;
+    platform::LifetimeToken _lifetime;
 };

@@ -34,15 +34,15 @@ std::string DesktopSocialSharing::mailAddress(const std::string& subject, const 
 
 bool DesktopSocialSharing::isTweetSheetAvailable() const { return UrlOpener::hasCurrent(); }
 
-bool DesktopSocialSharing::showTweetSheet(const std::string& text) {
-    return UrlOpener::current().openURL(tweetAddress(text));
+void DesktopSocialSharing::showTweetSheet(const std::string& text, Shown shown) {
+    UrlOpener::current().openURL(tweetAddress(text), std::move(shown));
 }
 
 bool DesktopSocialSharing::isMailAvailable() const { return UrlOpener::hasCurrent(); }
 
-bool DesktopSocialSharing::composeMail(const std::string& subject, const std::string& recipients,
-                                       const std::string& body, bool) {
-    return UrlOpener::current().openMailAddress(mailAddress(subject, recipients, body));
+void DesktopSocialSharing::composeMail(const std::string& subject, const std::string& recipients,
+                                       const std::string& body, bool, Shown shown) {
+    UrlOpener::current().openMailAddress(mailAddress(subject, recipients, body), std::move(shown));
 }
 
 }  // namespace platform

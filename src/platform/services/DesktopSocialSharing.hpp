@@ -9,7 +9,7 @@ namespace platform {
 // The social sharing of a desktop, through the current UrlOpener: a tweet opens the web page that
 // composes it in the browser, an e-mail opens a mailto: address in the user's mail program, with
 // the subject, the recipients and the body as plain text. Either is available wherever an opener is
-// installed, and reports whether the desktop could open it. A desktop has no Facebook part.
+// installed, and shown when the desktop could open its address. A desktop has no Facebook part.
 //
 // The share goes to another program, which tells this one nothing: no outcome event ever comes.
 class DesktopSocialSharing final : public SocialSharing {
@@ -31,11 +31,11 @@ public:
     void showRequestDialog(const std::string&, const std::string&) override {}
 
     bool isTweetSheetAvailable() const override;
-    bool showTweetSheet(const std::string& text) override;
+    void showTweetSheet(const std::string& text, Shown shown) override;
     bool isMailAvailable() const override;
     // A mailto: body is plain text: an HTML body is sent as it stands.
-    bool composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
-                     bool isHtml) override;
+    void composeMail(const std::string& subject, const std::string& recipients, const std::string& body, bool isHtml,
+                     Shown shown) override;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Runtime.hpp"
 #include "platform/services/UrlOpener.hpp"
 
 #include <vector>
@@ -14,10 +15,9 @@ public:
     bool missing = false;
 
 protected:
-    bool openAddress(const std::string& address) override {
-        if (missing) return false;
-        _opened.push_back(address);
-        return true;
+    void openAddress(const std::string& address, Outcome outcome) override {
+        if (!missing) _opened.push_back(address);
+        Runtime::current().post([outcome = std::move(outcome), opened = !missing] { outcome(opened); });
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/services/ScriptedSocialSharing.hpp"
 
+#include "platform/runtime/Runtime.hpp"
 #include "platform/services/SocialSharingEvent.hpp"
 
 namespace platform {
@@ -23,15 +24,19 @@ void ScriptedSocialSharing::showRequestDialog(const std::string& message, const 
     _calls.push_back("request " + message + "|" + title);
 }
 
-bool ScriptedSocialSharing::showTweetSheet(const std::string& text) {
+void ScriptedSocialSharing::showTweetSheet(const std::string& text, Shown shown) {
     _calls.push_back("tweet " + text);
-    return true;
+    tellShown(std::move(shown));
 }
 
-bool ScriptedSocialSharing::composeMail(const std::string& subject, const std::string& recipients,
-                                        const std::string& body, bool isHtml) {
+void ScriptedSocialSharing::composeMail(const std::string& subject, const std::string& recipients,
+                                        const std::string& body, bool isHtml, Shown shown) {
     _calls.push_back("mail " + subject + "|" + recipients + "|" + body + "|" + (isHtml ? "html" : "plain"));
-    return true;
+    tellShown(std::move(shown));
+}
+
+void ScriptedSocialSharing::tellShown(Shown shown) const {
+    Runtime::current().post([shown = std::move(shown), showing = sheetsShow] { shown(showing); });
 }
 
 void ScriptedSocialSharing::emitOutcome(const std::string& type, const std::string& data) {

@@ -16,6 +16,8 @@ public:
     bool facebookLoggedIn = false;
     bool tweetSheetAvailable = true;
     bool mailAvailable = true;
+    // Whether the tweet sheet and the mail composer, once asked for, show.
+    bool sheetsShow = true;
 
     bool isSupported() const override { return supported; }
     bool isFacebookAvailable() const override { return facebookAvailable; }
@@ -25,10 +27,10 @@ public:
     void showFeedDialog(const FeedPost& post) override;
     void showRequestDialog(const std::string& message, const std::string& title) override;
     bool isTweetSheetAvailable() const override { return tweetSheetAvailable; }
-    bool showTweetSheet(const std::string& text) override;
+    void showTweetSheet(const std::string& text, Shown shown) override;
     bool isMailAvailable() const override { return mailAvailable; }
-    bool composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
-                     bool isHtml) override;
+    void composeMail(const std::string& subject, const std::string& recipients, const std::string& body, bool isHtml,
+                     Shown shown) override;
 
     // The calls, as "initFacebook <id> <suffix>", "login <permissions>", "feed <message>|<caption>|...",
     // "request <message>|<title>", "tweet <text>", "mail <subject>|<recipients>|<body>|<html>".
@@ -39,6 +41,8 @@ public:
     void emitOutcome(const std::string& type, const std::string& data = "");
 
 private:
+    void tellShown(Shown shown) const;
+
     std::vector<std::string> _calls;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/services/CurrentService.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,15 +61,17 @@ public:
     virtual void showFeedDialog(const FeedPost& post) = 0;
     virtual void showRequestDialog(const std::string& message, const std::string& title) = 0;
 
-    // The tweet sheet and the mail composer give whether they could be opened: an available service
-    // can still fail to reach the program that shows them, which the caller then reports as not
-    // available.
+    // Whether the tweet sheet or the mail composer could be shown: an available service can still fail
+    // to reach the program that shows them, which the caller then reports as not available. Told on the
+    // loop, after the call that showed them has returned.
+    using Shown = std::function<void(bool shown)>;
+
     virtual bool isTweetSheetAvailable() const = 0;
-    virtual bool showTweetSheet(const std::string& text) = 0;
+    virtual void showTweetSheet(const std::string& text, Shown shown) = 0;
 
     virtual bool isMailAvailable() const = 0;
-    virtual bool composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
-                             bool isHtml) = 0;
+    virtual void composeMail(const std::string& subject, const std::string& recipients, const std::string& body,
+                             bool isHtml, Shown shown) = 0;
 };
 
 }  // namespace platform

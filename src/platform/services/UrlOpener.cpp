@@ -12,14 +12,21 @@ bool UrlOpener::isWebAddress(const std::string& url) {
     return false;
 }
 
-bool UrlOpener::openURL(const std::string& url) {
-    if (!isWebAddress(url)) throw PlatformError("not a web address: \"" + url + "\"");
-    return openAddress(url);
+void UrlOpener::openURL(const std::string& url, Outcome outcome) {
+    if (!isWebAddress(url)) throw PlatformError("not a web address: \"" + escaped(url) + "\"");
+    open(url, std::move(outcome));
 }
 
-bool UrlOpener::openMailAddress(const std::string& mailtoAddress) {
-    if (mailtoAddress.rfind("mailto:", 0) != 0) throw PlatformError("not a mailto: address: \"" + mailtoAddress + "\"");
-    return openAddress(mailtoAddress);
+void UrlOpener::openMailAddress(const std::string& mailtoAddress, Outcome outcome) {
+    if (mailtoAddress.rfind("mailto:", 0) != 0)
+        throw PlatformError("not a mailto: address: \"" + escaped(mailtoAddress) + "\"");
+    open(mailtoAddress, std::move(outcome));
+}
+
+void UrlOpener::open(const std::string& address, Outcome outcome) {
+    openAddress(address, [alive = _lifetime.watch(), outcome = std::move(outcome)](bool opened) {
+        if (alive.alive()) outcome(opened);
+    });
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "LocalHttpServer.hpp"
 
 #include "platform/runtime/VirtualRuntime.hpp"
+#include "support/RunUntilAnswered.hpp"
 
 #include <httplib.h>
 
@@ -66,13 +67,7 @@ std::string refusingUrl() {
 }
 
 bool runUntil(platform::VirtualRuntime& runtime, const std::function<bool()>& condition, int limitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    for (;;) {
-        runtime.runUntilIdle();
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    return testing_support::runUntilAnswered(runtime, condition, limitMs);
 }
 
 }  // namespace config_tests

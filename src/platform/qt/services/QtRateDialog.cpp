@@ -31,8 +31,10 @@ void QtRateDialog::show(const Texts& texts) {
     QObject::connect(box, &QMessageBox::finished, box, [this, box, rate, decline, later, sendLater](int) {
         const auto* clicked = box->clickedButton();
         if (clicked == rate) {
-            const bool opened = UrlOpener::hasCurrent() && UrlOpener::current().openURL(storePageUrl());
-            if (!opened) sendLater(STORE_NOT_OPENED);
+            if (!UrlOpener::hasCurrent()) return sendLater(STORE_NOT_OPENED);
+            UrlOpener::current().openURL(storePageUrl(), [sendLater](bool opened) {
+                if (!opened) sendLater(STORE_NOT_OPENED);
+            });
         } else if (clicked == decline) {
             sendLater(DECLINE);
         } else {

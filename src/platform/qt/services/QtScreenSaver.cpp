@@ -1,6 +1,7 @@
 #include "platform/qt/services/QtScreenSaver.hpp"
 
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -72,7 +73,7 @@ void QtScreenSaver::inhibitionAnswered(std::optional<uint32_t> cookie, const QSt
         Trace::line("screen saver: the screen is kept awake");
     } else {
         _refused = true;
-        Trace::line("screen saver: the screen is not kept awake: " + failure.toStdString());
+        Trace::line("screen saver: the screen is not kept awake: " + escaped(failure.toStdString()));
     }
     // The wish may have changed while the service answered.
     pursue();
