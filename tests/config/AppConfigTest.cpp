@@ -15,6 +15,7 @@
 #include "framework/toolbox/communication/skinloader/SkinLoader.hpp"
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/SystemInformation.hpp"
+#include "platform/trace/Trace.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,8 +25,10 @@
 namespace config_tests {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string configFile = "Tembrel_config.xml";
 
@@ -229,6 +232,24 @@ TEST(AppConfigSetUp, MalformedXmlEndsTheChainWithAPopUp) {
         EXPECT_THAT(harness.errorsShown()[0], HasSubstr(file + " is not well-formed XML: ")) << file;
         EXPECT_TRUE(harness.stageEvents().empty()) << file;
     }
+}
+
+// The addresses are built from the configuration file: a line break of its own stands escaped in the
+// trace and in the error, so that it cannot start a line that looks like another.
+TEST(AppConfigSetUp, AnAddressFromTheConfigurationStandsEscapedInTheTraceAndTheError) {
+    SetUpHarness harness;
+    harness.package.edit(configFile, "<guiTranslations filename=\"Tembrel\" filedir=\"languages/\"/>",
+                         "<guiTranslations filename=\"Tembrel\" filedir=\"lang&#10;uages/\"/>");
+    harness.package.write("lang\nuages/Tembrel_en_EN.xml", "<unclosed>");
+    std::vector<std::string> traced;
+    platform::Trace::setSink([&traced](const std::string& line) { traced.push_back(line); });
+    startSetUp(harness);
+    harness.settle();
+    platform::Trace::setSink(nullptr);
+    EXPECT_THAT(traced, Contains("AppConfig: loading lang\\x0auages/Tembrel_en_EN.xml"));
+    ASSERT_EQ(harness.errorsShown().size(), 1u);
+    EXPECT_THAT(harness.errorsShown()[0], HasSubstr("lang\\x0auages/Tembrel_en_EN.xml is not well-formed XML"));
+    EXPECT_THAT(traced, Not(Contains(HasSubstr("lang\nuages"))));
 }
 
 TEST(AppConfigSetUp, AMissingTranslationFileShowsTheLoadersIoError) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/Stage.hpp"
 #include "platform/services/SystemInformation.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 #include "platform/xml/XmlDocument.hpp"
 
 #include <array>
@@ -99,7 +100,8 @@ std::string settingsAddress(const platform::XmlList& settings) {
 platform::XmlDocument parsed(const std::string& path, const std::string& text) {
     std::string reason;
     auto document = platform::XmlDocument::parse(text, &reason);
-    if (!document) throw AppConfigError(ErrorManager::INVALID_PARAMETER, path + " is not well-formed XML: " + reason);
+    if (!document) throw AppConfigError(ErrorManager::INVALID_PARAMETER,
+                             platform::escaped(path) + " is not well-formed XML: " + reason);
     return std::move(*document);
 }
 
@@ -118,7 +120,7 @@ void awaitDocument(std::unique_ptr<Loader> loader, const platform::Event& comple
 // Reads one file, from the package or from the web server the application came from, and hands its
 // parsed document to the next step.
 void load(const std::string& address, std::function<void(platform::XmlDocument)> next) {
-    platform::Trace::line("AppConfig: loading " + address);
+    platform::Trace::line("AppConfig: loading " + platform::escaped(address));
     if (isWebServer())
         return awaitDocument(
             std::make_unique<HttpClient>(address, std::nullopt, "text", HttpClient::THROW_ERROR_HANDLER),
@@ -160,7 +162,7 @@ void refuseSkinModule(const std::string& which) {
 
 // Waits for a skin module built into the program, then goes on with the next step.
 void loadSkin(const std::string& path, const std::string& failureText, std::function<void()> next) {
-    platform::Trace::line("AppConfig: loading the skin module " + path);
+    platform::Trace::line("AppConfig: loading the skin module " + platform::escaped(path));
     std::unique_ptr<SkinLoader> loader;
     try {
         loader = std::make_unique<SkinLoader>(path);
