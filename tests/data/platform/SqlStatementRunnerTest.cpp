@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "SqliteFile.hpp"
 #include "support/HotJournal.hpp"
@@ -121,6 +124,74 @@ TEST_F(SqlStatementRunnerTest, LinkAtThePathIsRefusedAndNeverFollowed) {
         EXPECT_EQ(std::filesystem::exists(elsewhere), targetExists);
         if (targetExists) {
             EXPECT_EQ(SqliteFile(elsewhere).value("SELECT count(*) FROM sqlite_master"), "1");
+        }
+    }
+}
+
+// The file and the journals beside it hold the data: each must be the user's own and no link, or
+// queries and batches alike are refused with the reason and nothing is changed; one of the user's own
+// that others may reach is closed to them. The name has a line break, which the errors show escaped.
+TEST_F(SqlStatementRunnerTest, TheFileAndItsJournalsMustBeTheUsersOwnAndAreClosedToOthers) {
+    constexpr uid_t anotherUser = 12345;
+    const auto named = folder.path() / "line\nbreak.db";
+    const std::string shown = (folder.path() / "line\\x0abreak.db").string();
+    struct Case {
+        std::string name;
+        std::string suffix;  // of the file planted beside the database, or "" for the database itself
+        bool anotherUsers, aLink;
+        std::string refusal;  // "" when the statements run
+    };
+    const Case cases[] = {
+        {"the file another user's", "", true, false,
+         "cannot use the database file " + shown + ": it belongs to another user"},
+        {"its journal another user's", "-journal", true, false,
+         "cannot use the database file " + shown + "-journal: it belongs to another user"},
+        {"its write-ahead log another user's", "-wal", true, false,
+         "cannot use the database file " + shown + "-wal: it belongs to another user"},
+        {"its journal a link", "-journal", false, true, "the database file " + shown + "-journal is a symbolic link"},
+        {"its shared memory a link", "-shm", false, true, "the database file " + shown + "-shm is a symbolic link"},
+        {"the file ours, open to all", "", false, false, ""},
+        {"its shared memory ours, open to the group", "-shm", false, false, ""},
+    };
+    for (const auto& testCase : cases) {
+        // Only root can hand a file to another user.
+        if (testCase.anotherUsers && ::geteuid() != 0) continue;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(named.string() + suffix);
+        SqliteFile(named).exec("CREATE TABLE item (name TEXT)");
+        const std::filesystem::path planted = named.string() + testCase.suffix;
+        const auto target = folder.path() / "elsewhere";
+        std::filesystem::remove(target);
+        if (testCase.aLink) {
+            std::filesystem::create_symlink(target, planted);
+        } else {
+            if (!testCase.suffix.empty()) std::ofstream(planted).flush();
+            ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+            if (testCase.anotherUsers) {
+                ASSERT_EQ(::chown(planted.c_str(), anotherUser, anotherUser), 0);
+            }
+        }
+        const auto before = fileBytes(named);
+        SqlStatementRunner runner(named);
+
+        std::string queryOutcome = "done", batchOutcome = "done";
+        runner.query({"SELECT * FROM item"}, {}, [&](const SqlError& error) { queryOutcome = error.details(); });
+        runner.batch({{"INSERT INTO item (name) VALUES ('written')"}}, {},
+                     [&](const SqlError& error) { batchOutcome = error.details(); });
+        testing_support::settleDatabase(runner, [this] { loop.runUntilIdle(); });
+        const auto expected = testCase.refusal.empty() ? "done" : testCase.refusal;
+        EXPECT_EQ(queryOutcome, expected) << testCase.name;
+        EXPECT_EQ(batchOutcome, expected) << testCase.name;
+        EXPECT_FALSE(std::filesystem::exists(target)) << testCase.name;
+        struct stat status {};
+        ASSERT_EQ(::lstat(planted.c_str(), &status), 0) << testCase.name;
+        if (testCase.refusal.empty()) {
+            EXPECT_EQ(status.st_mode & 0777, 0600u) << testCase.name;
+            EXPECT_EQ(SqliteFile(named).value("SELECT group_concat(name) FROM item"), "written") << testCase.name;
+        } else {
+            EXPECT_TRUE(fileBytes(named) == before) << testCase.name;
+            if (!testCase.aLink) {
+                EXPECT_EQ(status.st_mode & 0777, 0666u) << testCase.name;
+            }
         }
     }
 }
