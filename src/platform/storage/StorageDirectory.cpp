@@ -47,18 +47,21 @@ std::filesystem::path resolved(const std::filesystem::path& directory) {
 
 // The folder holds health data. One that other users may write into (a shared one such as /tmp) or that
 // is another user's is refused: they could read what lands in it, or put files and links of their own in
-// the place of the user's. The user's own that others may only read or enter is closed to them. The
-// checks and the change act through the descriptor of the folder opened, not on what the path names
-// afterwards; whatever opens a file in it by its path later checks the folder again.
+// the place of the user's. The user's own that others may only read or enter is closed to them, or
+// reported when it cannot be: the files in it are closed to them all the same. The checks and the
+// change act through the descriptor of the folder opened, not on what the path names afterwards;
+// whatever opens a file in it by its path later checks the folder again.
 void keepPrivate(const FileDescriptor& folder, const std::filesystem::path& directory) {
     struct stat status {};
     if (::fstat(folder.get(), &status) != 0) throw cannot("check", directory, std::strerror(errno));
     if (const auto refusal = PrivateAccess::refusal(status)) throw cannot("use", directory, *refusal);
     const auto closed = PrivateAccess::closedMode(status);
     if (!closed) return;
-    if (::fchmod(folder.get(), *closed) != 0)
-        throw cannot("use", directory, std::string("it cannot be closed to other users: ") + std::strerror(errno));
-    Trace::line("closed the storage directory " + escaped(directory.string()) + " to other users");
+    if (::fchmod(folder.get(), *closed) == 0)
+        Trace::line("closed the storage directory " + escaped(directory.string()) + " to other users");
+    else
+        Trace::error("the storage directory " + escaped(directory.string()) +
+                     " is open to other users: " + std::strerror(errno));
 }
 }  // namespace
 

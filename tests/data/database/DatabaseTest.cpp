@@ -171,6 +171,8 @@ TEST_F(DatabaseTest, FileWithoutAnySchemaGetsTheNewContent) {
         restart();
         std::filesystem::remove_all(databaseFile().parent_path());
         storage.write("tembrel/TmbrelDatabase.db", "");
+        // Private whatever the umask: a storage folder that others may write into is refused.
+        std::filesystem::permissions(databaseFile().parent_path(), std::filesystem::perms::owner_all);
         if (name == "empty schema") SqliteFile(databaseFile()).exec("PRAGMA user_version = 7");
         if (name == "first creation cut short") testing_support::leaveHotJournal(databaseFile(), creationCutShort);
         restart();
@@ -189,6 +191,8 @@ TEST_F(DatabaseTest, FileWithoutAnySchemaGetsTheNewContent) {
 TEST_F(DatabaseTest, LinkAtTheDatabasePathIsRefused) {
     const auto target = storage.path() / "outside.db";
     std::filesystem::create_directories(databaseFile().parent_path());
+    // Private whatever the umask: a storage folder that others may write into is refused.
+    std::filesystem::permissions(databaseFile().parent_path(), std::filesystem::perms::owner_all);
     std::filesystem::create_symlink(target, databaseFile());
     restart();
     create();
@@ -227,6 +231,8 @@ TEST_F(DatabaseTest, StartsWhereverLinksLeadTheStorageDirectory) {
         std::filesystem::remove_all(root);
         for (const auto& [link, target] : testCase.links) {
             std::filesystem::create_directories(root / target);
+            // Private whatever the umask: a storage folder that others may write into is refused.
+            std::filesystem::permissions(root / target, std::filesystem::perms::owner_all);
             std::filesystem::create_directories((root / link).parent_path());
             std::filesystem::create_directory_symlink(root / target, root / link);
         }
@@ -234,6 +240,7 @@ TEST_F(DatabaseTest, StartsWhereverLinksLeadTheStorageDirectory) {
         const auto outside = root / "outside.db";
         if (testCase.fileIsALink) {
             std::filesystem::create_directories(real);
+            std::filesystem::permissions(real, std::filesystem::perms::owner_all);
             storage.write("links/outside.db", "not a database");
             std::filesystem::create_symlink(outside, real / SQLService::DATABASE_FILE_NAME);
         }

@@ -16,6 +16,9 @@
 namespace data_tests {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
 // An owner that no account of the machine has.
 constexpr uid_t anotherUser = 12345;
 
@@ -91,6 +94,7 @@ TEST(StorageDirectoryTest, IsCreatedPrivateAnOpenOneOfOursIsClosedAndOneOthersCo
                 std::filesystem::create_directory_symlink(real.parent_path(), location.parent_path());
             }
             platform::StorageDirectory::setPath(location);
+            TraceLines trace;
             if (testCase.refusal.empty()) {
                 EXPECT_EQ(platform::StorageDirectory::path(), real) << name;
             } else {
@@ -105,6 +109,14 @@ TEST(StorageDirectoryTest, IsCreatedPrivateAnOpenOneOfOursIsClosedAndOneOthersCo
             }
             EXPECT_EQ(statusOf(real).st_mode & 07777, testCase.after) << name;
             EXPECT_EQ(statusOf(real).st_uid, owner) << name;
+            // A missing folder is made private at once: it never needs closing.
+            if (testCase.refusal.empty() && (testCase.before & 077) != 0) {
+                EXPECT_THAT(trace.lines,
+                            ElementsAre("closed the storage directory " + real.string() + " to other users"))
+                    << name;
+            } else {
+                EXPECT_THAT(trace.lines, IsEmpty()) << name;
+            }
         }
     }
     platform::StorageDirectory::setPath(std::nullopt);
