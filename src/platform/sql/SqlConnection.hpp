@@ -25,8 +25,8 @@ public:
     // one and refuses every change to the data (it still rolls back what a write cut short left in
     // the file). Both follow the links on the way to the file's folder, and refuse, with the reason:
     // a folder that is another user's or that other users may write into; a symbolic link at the file
-    // itself or at its journals; a file or journal of another user's.
-    // Such a file of the user's own that others may reach is closed to them first.
+    // itself or at its journals; a file or journal of another user's. One of the user's own that
+    // others may reach is closed to them first, and refused when it cannot be.
     SqlConnection(const std::filesystem::path& file, Mode mode);
     // Creates a missing file, mode 0600, where a connection would not be refused; true when it was
     // missing. Refused as the connection would be.

@@ -26,10 +26,10 @@ class SqlConnection;
 //   kept; a query fails when the file does not exist yet.
 // - Batches run on the one write connection, opened (creating a missing file, mode 0600) at the first
 //   batch; a file that may not be written then fails the batch, and the next batch tries again.
-// - Every connection refuses, with the reason, a file or folder that other users could read or change
-//   (SqlConnection says which), before anything is created in the folder.
 //   Requests are served in request order: a batch starts once every earlier request has ended
 //   and holds back every later one until it ends, so a query asked after a batch sees its changes.
+// - Every connection first checks the folder, the file and its journals as SqlConnection says: what
+//   another user could change is refused with the reason, before anything is created in the folder.
 // - A batch of two or more statements runs in one transaction begun with BEGIN IMMEDIATE. At the
 //   first failure the batch stops, an open transaction is rolled back (a trigger's RAISE(ROLLBACK)
 //   has already closed it) and only the error handler is called.
