@@ -1,8 +1,10 @@
 #include "services/SQLService.hpp"
 
 #include "platform/files/PlatformError.hpp"
+#include "platform/sql/SqlConnection.hpp"
 #include "platform/storage/StorageDirectory.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 namespace {
 std::unique_ptr<SQLService>& instance() {
@@ -17,7 +19,7 @@ std::filesystem::path databaseFileInStorage() {
             // Resolved once: every connection and journal of the run then goes to the same real folder.
             return platform::StorageDirectory::path() / SQLService::DATABASE_FILE_NAME;
         } catch (const platform::PlatformError& error) {
-            // The statements then fail on the missing directory, and their callers report it.
+            // The statements then fail on the folder, missing or refused, and their callers report it.
             platform::Trace::error(error.what());
             return location;
         }
@@ -36,7 +38,9 @@ SQLService& SQLService::getInstance() {
         const auto status = std::filesystem::symlink_status(file, error);
         if (status.type() == std::filesystem::file_type::not_found) error.clear();
         const bool exists = std::filesystem::exists(status) || error;
-        if (error) platform::Trace::error("cannot tell whether " + file.string() + " exists: " + error.message());
+        if (error)
+            platform::Trace::error("cannot tell whether " + platform::escaped(file.string()) +
+                                   " exists: " + error.message());
         instance().reset(new SQLService(std::move(file), exists));
     }
     return *instance();
@@ -63,13 +67,14 @@ bool SQLService::clear() {
     if (!_runner.createdFile()) {
         std::error_code ignored;
         if (!std::filesystem::exists(file, ignored)) return true;
-        platform::Trace::error("kept " + file.string() + ": it was there before this run");
+        platform::Trace::error("kept " + platform::escaped(file.string()) + ": it was there before this run");
         return false;
     }
     std::error_code error;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, error);
+    for (const char* suffix : platform::SqlConnection::journalSuffixes)
+        std::filesystem::remove(file.string() + suffix, error);
     std::filesystem::remove(file, error);
-    if (error) platform::Trace::error("cannot delete " + file.string() + ": " + error.message());
+    if (error) platform::Trace::error("cannot delete " + platform::escaped(file.string()) + ": " + error.message());
     return !error;
 }
 

@@ -3,6 +3,7 @@
 #include "CoreFixture.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "TMBREL.hpp"
 #include "enum/ApplicationTabbedViewIndexEnum.hpp"
@@ -180,6 +181,23 @@ TEST_F(TMBRELTest, AFileOfALaterRevisionStopsTheStartWithAnErrorAndIsLeftAsItWas
     EXPECT_EQ(alert.open()[0].title, MessagePopUp::errorMessageTitle());
     EXPECT_EQ(alert.open()[0].message, MessagePopUp::stdDBErrorMessage());
     EXPECT_EQ(sqlValue("SELECT version || ' ' || dbRevision FROM Settings"), "v2.0 2");
+}
+
+// A storage folder that other users may write into ends the start on the database creation, with the
+// error alert of any failed step, and gets no file.
+TEST_F(TMBRELTest, AStorageFolderThatOthersMayWriteIntoStopsTheStartWithAnError) {
+    std::filesystem::create_directory(databaseFile().parent_path());
+    ASSERT_EQ(::chmod(databaseFile().parent_path().c_str(), 0770), 0);
+
+    startApplication();
+    runFor(5000);
+
+    EXPECT_FALSE(tabsShown());
+    EXPECT_THAT(dataNotices(), IsEmpty());
+    ASSERT_EQ(alert.open().size(), 1u);
+    EXPECT_EQ(alert.open()[0].title, MessagePopUp::errorMessageTitle());
+    EXPECT_EQ(alert.open()[0].message, MessagePopUp::stdDBErrorMessage());
+    EXPECT_FALSE(std::filesystem::exists(databaseFile()));
 }
 
 TEST_F(TMBRELTest, TitlesEachAlertByTheTypeOfItsMessage) {

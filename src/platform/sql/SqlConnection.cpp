@@ -1,15 +1,72 @@
 #include "platform/sql/SqlConnection.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/files/FileDescriptor.hpp"
 #include "platform/sql/SqlError.hpp"
+#include "platform/storage/PrivateAccess.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 namespace platform {
 
 namespace {
 // Another process holding the file (a backup tool) gets this long before a statement gives up.
 constexpr int busyTimeoutMs = 5000;
+
+SqlError cannot(const std::string& what, const std::filesystem::path& path, const std::string& reason) {
+    return SqlError("cannot " + what + " " + escaped(path.string()) + ": " + reason, SQLITE_CANTOPEN);
+}
+
+// The folder of the file may be written into by no other user and must be the user's own: then no one
+// else can put a file or a link at the file's name, nor take the file away.
+void checkFolder(const std::filesystem::path& file) {
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const FileDescriptor descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() < 0) {
+        // No folder, nothing in it to keep: creating or opening the file then fails with its own reason.
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        throw cannot("check the folder of the database file", file, std::strerror(errno));
+    }
+    struct stat status {};
+    if (::fstat(descriptor.get(), &status) != 0)
+        throw cannot("check the folder of the database file", file, std::strerror(errno));
+    if (const auto refusal = PrivateAccess::refusal(status))
+        throw cannot("use the folder of the database file", file, *refusal);
+}
+
+// The database file or one beside it: never a link, which would take the data out of its folder; the
+// user's own; closed to others when they may still reach it.
+void checkFile(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        throw cannot("check the database file", path, std::strerror(errno));
+    }
+    if (S_ISLNK(status.st_mode))
+        throw SqlError("the database file " + escaped(path.string()) + " is a symbolic link", SQLITE_CANTOPEN_SYMLINK);
+    if (const auto refusal = PrivateAccess::refusal(status)) throw cannot("use the database file", path, *refusal);
+    // Changed by its name: the folder admits nobody else, so what lstat saw is still what the name gives.
+    if (const auto closed = PrivateAccess::closedMode(status); closed && ::chmod(path.c_str(), *closed) != 0)
+        throw cannot("use the database file", path,
+                     std::string("it cannot be closed to other users: ") + std::strerror(errno));
+}
+
+// Links on the way to the folder are the user's own arrangement (a home folder on another disk) and
+// are followed. Once the folder is known to admit nobody else, the time between these checks and
+// SQLite's opening the files by their names can be used by the user alone.
+void checkPlace(const std::filesystem::path& file) {
+    // SQLite reads an empty name as a private temporary database: nothing would be kept.
+    if (file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
+    checkFolder(file);
+    checkFile(file);
+    for (const char* suffix : SqlConnection::journalSuffixes) checkFile(file.string() + suffix);
+}
 
 // Resets a statement after use, whatever way its run ends.
 struct ResetOnExit {
@@ -49,15 +106,19 @@ SqlValue columnValue(sqlite3_stmt* statement, int index) {
 }
 }  // namespace
 
+bool SqlConnection::createFile(const std::filesystem::path& file) {
+    checkPlace(file);
+    // The file holds health data: it is made readable by its owner only before SQLite opens it, and
+    // its journal then gets the same mode.
+    const FileDescriptor descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (descriptor.get() >= 0) return true;
+    if (errno == EEXIST) return false;
+    throw SqlError("unable to create the database file " + escaped(file.string()) + ": " + std::strerror(errno),
+                   SQLITE_CANTOPEN);
+}
+
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
-    // SQLite reads an empty name as a private temporary database: nothing would be kept.
-    if (file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
-    // A link at the file itself is never followed, so the file cannot be redirected out of its
-    // folder; links on the way to the folder are the user's own arrangement (a home folder on
-    // another disk) and are followed.
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
-        throw SqlError("the database file " + file.string() + " is a symbolic link", SQLITE_CANTOPEN_SYMLINK);
+    checkPlace(file);
     // A reading connection is opened for writing too, kept from writing by query_only: a write cut
     // short by a kill leaves a hot journal, and only a connection that may write rolls it back.
     const int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_READWRITE | (mode == Mode::ReadOnly ? 0 : SQLITE_OPEN_CREATE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
@@ -17,12 +18,19 @@ namespace platform {
 class SqlConnection {
 public:
     enum class Mode { ReadOnly, ReadWrite };
+    // The files that SQLite keeps beside the database, named after it; they hold its data too.
+    static constexpr std::array<const char*, 3> journalSuffixes = {"-journal", "-wal", "-shm"};
 
     // ReadWrite creates a missing file and fails on one it may not write; ReadOnly fails on a missing
     // one and refuses every change to the data (it still rolls back what a write cut short left in
-    // the file). Both refuse a symbolic link at the file itself and follow those on the way to its
-    // folder.
+    // the file). Both follow the links on the way to the file's folder, and refuse, with the reason:
+    // a folder that is another user's or that other users may write into; a symbolic link at the file
+    // itself or at its journals; a file or journal of another user's. One of the user's own that
+    // others may reach is closed to them first, and refused when it cannot be.
     SqlConnection(const std::filesystem::path& file, Mode mode);
+    // Creates a missing file, mode 0600, where a connection would not be refused; true when it was
+    // missing. Refused as the connection would be.
+    static bool createFile(const std::filesystem::path& file);
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;

@@ -1,12 +1,5 @@
 #include "platform/sql/SqlStatementRunner.hpp"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "platform/runtime/Runtime.hpp"
 #include "platform/sql/SqlConnection.hpp"
 
@@ -209,17 +202,9 @@ std::vector<SqlResult> SqlStatementRunner::runStatements(SqlConnection& connecti
 
 SqlConnection& SqlStatementRunner::writeConnection() {
     if (_writeConnection) return *_writeConnection;
-    // The file holds health data: create it readable by its owner only, before SQLite opens it (its
-    // journal then gets the same mode).
-    if (_file.empty()) throw SqlError("no location for the database file", SQLITE_CANTOPEN);
-    const int descriptor = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0) {
-        ::close(descriptor);
+    if (SqlConnection::createFile(_file)) {
         std::lock_guard lock(_mutex);
         _createdFile = true;
-    } else if (errno != EEXIST) {
-        throw SqlError("unable to create the database file " + _file.string() + ": " + std::strerror(errno),
-                       SQLITE_CANTOPEN);
     }
     _writeConnection = std::make_unique<SqlConnection>(_file, SqlConnection::Mode::ReadWrite);
     return *_writeConnection;

@@ -28,6 +28,8 @@ class SqlConnection;
 //   batch; a file that may not be written then fails the batch, and the next batch tries again.
 //   Requests are served in request order: a batch starts once every earlier request has ended
 //   and holds back every later one until it ends, so a query asked after a batch sees its changes.
+// - Every connection first checks the folder, the file and its journals as SqlConnection says: what
+//   another user could change is refused with the reason, before anything is created in the folder.
 // - A batch of two or more statements runs in one transaction begun with BEGIN IMMEDIATE. At the
 //   first failure the batch stops, an open transaction is rolled back (a trigger's RAISE(ROLLBACK)
 //   has already closed it) and only the error handler is called.

@@ -12,7 +12,9 @@
 
 #include "platform/files/FileDescriptor.hpp"
 #include "platform/files/PlatformError.hpp"
+#include "platform/storage/PrivateAccess.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 namespace platform {
 
@@ -32,8 +34,8 @@ std::filesystem::path fromEnvironment() {
 }
 
 PlatformError cannot(const char* what, const std::filesystem::path& directory, const std::string& reason) {
-    return PlatformError(std::string("cannot ") + what + " the storage directory " + directory.string() + ": " +
-                         reason);
+    return PlatformError(std::string("cannot ") + what + " the storage directory " + escaped(directory.string()) +
+                         ": " + reason);
 }
 
 // The real folder behind every link on the way to it.
@@ -43,24 +45,23 @@ std::filesystem::path resolved(const std::filesystem::path& directory) {
     return real.get();
 }
 
-// A folder that others may read or enter exposes the health data in it. Ours is closed to them; a
-// shared folder (sticky, such as /tmp) or somebody else's is only reported. The checks and the change
-// act on the folder opened, so a folder swapped in meanwhile cannot take them.
+// The folder holds health data. One that other users may write into (a shared one such as /tmp) or that
+// is another user's is refused: they could read what lands in it, or put files and links of their own in
+// the place of the user's. The user's own that others may only read or enter is closed to them, or
+// reported when it cannot be: the files in it are closed to them all the same. The checks and the
+// change act through the descriptor of the folder opened, not on what the path names afterwards;
+// whatever opens a file in it by its path later checks the folder again.
 void keepPrivate(const FileDescriptor& folder, const std::filesystem::path& directory) {
     struct stat status {};
     if (::fstat(folder.get(), &status) != 0) throw cannot("check", directory, std::strerror(errno));
-    if ((status.st_mode & 077) == 0) return;
-    std::string reason;
-    if (status.st_mode & S_ISVTX)
-        reason = "it is a folder shared with other users";
-    else if (status.st_uid != ::geteuid())
-        reason = "it is not this user's own folder";
-    else if (::fchmod(folder.get(), status.st_mode & 07700) == 0) {
-        Trace::line("closed the storage directory " + directory.string() + " to other users");
-        return;
-    } else
-        reason = std::strerror(errno);
-    Trace::error("the storage directory " + directory.string() + " is open to other users: " + reason);
+    if (const auto refusal = PrivateAccess::refusal(status)) throw cannot("use", directory, *refusal);
+    const auto closed = PrivateAccess::closedMode(status);
+    if (!closed) return;
+    if (::fchmod(folder.get(), *closed) == 0)
+        Trace::line("closed the storage directory " + escaped(directory.string()) + " to other users");
+    else
+        Trace::error("the storage directory " + escaped(directory.string()) +
+                     " is open to other users: " + std::strerror(errno));
 }
 }  // namespace
 

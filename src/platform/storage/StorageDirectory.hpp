@@ -9,8 +9,9 @@ namespace platform {
 // when set, else $XDG_DATA_HOME/tembrel, else ~/.local/share/tembrel. It holds health data, so it is
 // created with mode 0700 (its missing parents with the usual mode); PlatformError when it cannot be,
 // or when what stands there is no folder. Links on the way to it, the folder's own included, are
-// followed. An existing one that is open to other users is closed to them when it is this user's
-// own, and reported otherwise (a shared folder is never changed).
+// followed. An existing one is refused with the reason (PlatformError, the folder left as it is) when
+// it is another user's or other users may write into it, such as a shared /tmp; one of this user's
+// own that others may only read or enter is closed to them.
 class StorageDirectory {
 public:
     StorageDirectory() = delete;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -170,6 +171,8 @@ TEST_F(DatabaseTest, FileWithoutAnySchemaGetsTheNewContent) {
         restart();
         std::filesystem::remove_all(databaseFile().parent_path());
         storage.write("tembrel/TmbrelDatabase.db", "");
+        // Private whatever the umask: a storage folder that others may write into is refused.
+        std::filesystem::permissions(databaseFile().parent_path(), std::filesystem::perms::owner_all);
         if (name == "empty schema") SqliteFile(databaseFile()).exec("PRAGMA user_version = 7");
         if (name == "first creation cut short") testing_support::leaveHotJournal(databaseFile(), creationCutShort);
         restart();
@@ -188,6 +191,8 @@ TEST_F(DatabaseTest, FileWithoutAnySchemaGetsTheNewContent) {
 TEST_F(DatabaseTest, LinkAtTheDatabasePathIsRefused) {
     const auto target = storage.path() / "outside.db";
     std::filesystem::create_directories(databaseFile().parent_path());
+    // Private whatever the umask: a storage folder that others may write into is refused.
+    std::filesystem::permissions(databaseFile().parent_path(), std::filesystem::perms::owner_all);
     std::filesystem::create_symlink(target, databaseFile());
     restart();
     create();
@@ -226,6 +231,8 @@ TEST_F(DatabaseTest, StartsWhereverLinksLeadTheStorageDirectory) {
         std::filesystem::remove_all(root);
         for (const auto& [link, target] : testCase.links) {
             std::filesystem::create_directories(root / target);
+            // Private whatever the umask: a storage folder that others may write into is refused.
+            std::filesystem::permissions(root / target, std::filesystem::perms::owner_all);
             std::filesystem::create_directories((root / link).parent_path());
             std::filesystem::create_directory_symlink(root / target, root / link);
         }
@@ -233,6 +240,7 @@ TEST_F(DatabaseTest, StartsWhereverLinksLeadTheStorageDirectory) {
         const auto outside = root / "outside.db";
         if (testCase.fileIsALink) {
             std::filesystem::create_directories(real);
+            std::filesystem::permissions(real, std::filesystem::perms::owner_all);
             storage.write("links/outside.db", "not a database");
             std::filesystem::create_symlink(outside, real / SQLService::DATABASE_FILE_NAME);
         }
@@ -365,6 +373,101 @@ TEST_F(DatabaseTest, StorageThatCannotBeCreatedIsReported) {
         errorsShown()[0],
         ::testing::StartsWith(databaseErrorText("InitializeDatabaseBatch error : unable to create the database file " +
                                                 (storage.path() / "occupied/tembrel/TmbrelDatabase.db").string())));
+}
+
+// A storage folder that other users may write into, or that is another user's, ends the start on the
+// error with its reason, and nothing in it is created or changed: another user who made the file first
+// in a shared folder, open to all, finds it as empty as it was. A name is outside text, shown escaped.
+TEST_F(DatabaseTest, AStorageFolderThatOthersCouldChangeIsRefusedAndLeftAsItIs) {
+    constexpr uid_t anotherUser = 12345;
+    struct Case {
+        std::string name;
+        std::string folder;  // below the test's folder
+        mode_t mode;
+        bool anotherUsersFolder, anotherUsersFile;
+        std::string detail;  // the file's path in it stands for {file}
+    };
+    const std::string shared = "OpenDatabase error : cannot use the folder of the database file {file}: ";
+    const std::string creation = "InitializeDatabaseBatch error : cannot use the folder of the database file {file}: ";
+    const Case cases[] = {
+        {"shared, sticky, another user's file in it", "shared", 01777, false, true,
+         shared + "other users may write into it"},
+        {"shared, sticky, empty", "shared", 01777, false, false, creation + "other users may write into it"},
+        {"ours, the group may write", "group", 0770, false, false, creation + "other users may write into it"},
+        {"another user's", "theirs", 0700, true, false, creation + "it belongs to another user"},
+        {"a line break in its name", "line\nbreak", 0777, false, false, creation + "other users may write into it"},
+    };
+    for (const auto& testCase : cases) {
+        // Only root can hand a file or a folder to another user.
+        if ((testCase.anotherUsersFolder || testCase.anotherUsersFile) && ::geteuid() != 0) continue;
+        restart();
+        const auto folder = storage.path() / testCase.folder;
+        const auto file = folder / SQLService::DATABASE_FILE_NAME;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), testCase.mode), 0);
+        if (testCase.anotherUsersFile) {
+            storage.write(testCase.folder + "/" + SQLService::DATABASE_FILE_NAME, "");
+            ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+            ASSERT_EQ(::chown(file.c_str(), anotherUser, anotherUser), 0);
+        }
+        if (testCase.anotherUsersFolder) {
+            ASSERT_EQ(::chown(folder.c_str(), anotherUser, anotherUser), 0);
+        }
+        platform::StorageDirectory::setPath(folder);
+        clearNotices();
+
+        create();
+        EXPECT_THAT(notices(), IsEmpty()) << testCase.name;
+        auto detail = testCase.detail;
+        const auto shownFile = testCase.folder == "line\nbreak"
+                                   ? (storage.path() / "line\\x0abreak" / SQLService::DATABASE_FILE_NAME).string()
+                                   : file.string();
+        detail.replace(detail.find("{file}"), 6, shownFile);
+        ASSERT_FALSE(errorsShown().empty()) << testCase.name;
+        EXPECT_EQ(errorsShown().back(), databaseErrorText(detail)) << testCase.name;
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, testCase.mode) << testCase.name;
+        if (testCase.anotherUsersFile) {
+            ASSERT_EQ(::stat(file.c_str(), &status), 0);
+            EXPECT_EQ(status.st_size, 0) << testCase.name;
+            EXPECT_EQ(status.st_mode & 07777, 0666u) << testCase.name;
+            EXPECT_EQ(status.st_uid, anotherUser) << testCase.name;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(file)) << testCase.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal")) << testCase.name;
+    }
+    restart();
+    platform::StorageDirectory::setPath(storage.path() / "tembrel");
+}
+
+// The user's own storage folder and file start as they did, whatever others could read of them before:
+// they are closed to them.
+TEST_F(DatabaseTest, TheUsersOwnFolderAndFileStartAndAreClosedToOthers) {
+    for (const mode_t mode : {0700, 0750, 0755}) {
+        restart();
+        std::filesystem::remove_all(databaseFile().parent_path());
+        std::filesystem::create_directory(databaseFile().parent_path());
+        ASSERT_EQ(::chmod(databaseFile().parent_path().c_str(), mode), 0);
+        clearNotices();
+        create();
+        EXPECT_THAT(notices(), ElementsAre("DB_created")) << std::oct << mode;
+
+        ASSERT_EQ(::chmod(databaseFile().c_str(), 0644), 0);
+        ASSERT_EQ(::chmod(databaseFile().parent_path().c_str(), mode), 0);
+        restart();
+        clearNotices();
+        create();
+        EXPECT_THAT(notices(), ElementsAre("DB_initialized")) << std::oct << mode;
+        EXPECT_THAT(errorsShown(), IsEmpty()) << std::oct << mode;
+        struct stat status {};
+        ASSERT_EQ(::stat(databaseFile().parent_path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << std::oct << mode;
+        ASSERT_EQ(::stat(databaseFile().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << std::oct << mode;
+    }
 }
 
 TEST_F(DatabaseTest, DevelopmentFileStartsWithDemonstrationMeasures) {

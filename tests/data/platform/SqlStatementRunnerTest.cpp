@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "SqliteFile.hpp"
 #include "support/HotJournal.hpp"
@@ -125,11 +128,138 @@ TEST_F(SqlStatementRunnerTest, LinkAtThePathIsRefusedAndNeverFollowed) {
     }
 }
 
+// A folder that other users may write into, or another user's, refuses queries and batches with the
+// reason before anything is created in it.
+TEST_F(SqlStatementRunnerTest, AFolderOthersCouldChangeIsRefusedBeforeAnythingIsCreatedInIt) {
+    struct Case {
+        std::string name;
+        mode_t mode;
+        bool anotherUsers;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the group may write", 0770, false, "other users may write into it"},
+        {"shared, sticky", 01777, false, "other users may write into it"},
+        {"another user's", 0700, true, "it belongs to another user"},
+    };
+    for (const auto& testCase : cases) {
+        // Only root can hand a folder to another user.
+        if (testCase.anotherUsers && ::geteuid() != 0) continue;
+        const auto shared = folder.path() / "shared";
+        std::filesystem::remove_all(shared);
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), testCase.mode), 0);
+        if (testCase.anotherUsers) {
+            ASSERT_EQ(::chown(shared.c_str(), 12345, 12345), 0);
+        }
+        SqlStatementRunner refused(shared / "test.db");
+
+        std::string queryFailure, batchFailure;
+        refused.query({"SELECT 1"}, {}, [&](const SqlError& error) { queryFailure = error.details(); });
+        refused.batch({{"CREATE TABLE item (name TEXT)"}}, {},
+                      [&](const SqlError& error) { batchFailure = error.details(); });
+        testing_support::settleDatabase(refused, [this] { loop.runUntilIdle(); });
+        const std::string refusal =
+            "cannot use the folder of the database file " + (shared / "test.db").string() + ": " + testCase.reason;
+        EXPECT_EQ(queryFailure, refusal) << testCase.name;
+        EXPECT_EQ(batchFailure, refusal) << testCase.name;
+        EXPECT_FALSE(refused.createdFile()) << testCase.name;
+        EXPECT_TRUE(std::filesystem::is_empty(shared)) << testCase.name;
+    }
+}
+
+// The file and the journals beside it hold the data: each must be the user's own and no link, or
+// queries and batches alike are refused with the reason and nothing is changed; one of the user's own
+// that others may reach is closed to them. The name has a line break, which the errors show escaped.
+TEST_F(SqlStatementRunnerTest, TheFileAndItsJournalsMustBeTheUsersOwnAndAreClosedToOthers) {
+    constexpr uid_t anotherUser = 12345;
+    const auto named = folder.path() / "line\nbreak.db";
+    const std::string shown = (folder.path() / "line\\x0abreak.db").string();
+    struct Case {
+        std::string name;
+        std::string suffix;  // of the file planted beside the database, or "" for the database itself
+        bool anotherUsers, aLink;
+        std::string refusal;  // "" when the statements run
+    };
+    const Case cases[] = {
+        {"the file another user's", "", true, false,
+         "cannot use the database file " + shown + ": it belongs to another user"},
+        {"its journal another user's", "-journal", true, false,
+         "cannot use the database file " + shown + "-journal: it belongs to another user"},
+        {"its write-ahead log another user's", "-wal", true, false,
+         "cannot use the database file " + shown + "-wal: it belongs to another user"},
+        {"its journal a link", "-journal", false, true, "the database file " + shown + "-journal is a symbolic link"},
+        {"its shared memory a link", "-shm", false, true, "the database file " + shown + "-shm is a symbolic link"},
+        {"the file ours, open to all", "", false, false, ""},
+        {"its shared memory ours, open to the group", "-shm", false, false, ""},
+    };
+    for (const auto& testCase : cases) {
+        // Only root can hand a file to another user.
+        if (testCase.anotherUsers && ::geteuid() != 0) continue;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(named.string() + suffix);
+        SqliteFile(named).exec("CREATE TABLE item (name TEXT)");
+        const std::filesystem::path planted = named.string() + testCase.suffix;
+        const auto target = folder.path() / "elsewhere";
+        std::filesystem::remove(target);
+        if (testCase.aLink) {
+            std::filesystem::create_symlink(target, planted);
+        } else {
+            if (!testCase.suffix.empty()) std::ofstream(planted).flush();
+            ASSERT_EQ(::chmod(planted.c_str(), 0666), 0);
+            if (testCase.anotherUsers) {
+                ASSERT_EQ(::chown(planted.c_str(), anotherUser, anotherUser), 0);
+            }
+        }
+        const auto before = fileBytes(named);
+        SqlStatementRunner runner(named);
+
+        std::string queryOutcome = "done", batchOutcome = "done";
+        runner.query({"SELECT * FROM item"}, {}, [&](const SqlError& error) { queryOutcome = error.details(); });
+        runner.batch({{"INSERT INTO item (name) VALUES ('written')"}}, {},
+                     [&](const SqlError& error) { batchOutcome = error.details(); });
+        testing_support::settleDatabase(runner, [this] { loop.runUntilIdle(); });
+        const auto expected = testCase.refusal.empty() ? "done" : testCase.refusal;
+        EXPECT_EQ(queryOutcome, expected) << testCase.name;
+        EXPECT_EQ(batchOutcome, expected) << testCase.name;
+        EXPECT_FALSE(std::filesystem::exists(target)) << testCase.name;
+        struct stat status {};
+        ASSERT_EQ(::lstat(planted.c_str(), &status), 0) << testCase.name;
+        if (testCase.refusal.empty()) {
+            EXPECT_EQ(status.st_mode & 0777, 0600u) << testCase.name;
+            EXPECT_EQ(SqliteFile(named).value("SELECT group_concat(name) FROM item"), "written") << testCase.name;
+        } else {
+            EXPECT_TRUE(fileBytes(named) == before) << testCase.name;
+            if (!testCase.aLink) {
+                EXPECT_EQ(status.st_mode & 0777, 0666u) << testCase.name;
+            }
+        }
+    }
+}
+
+// A file of the user's own that others may read and that cannot be closed to them (an immutable one) is
+// refused to queries too.
+TEST_F(SqlStatementRunnerTest, AFileOpenToOthersThatCannotBeClosedIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file that its owner cannot change the mode of";
+    createTable();
+    runner.close({});
+    settle();
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    testing_support::ReadOnlyPath immutable(file);
+    if (!immutable.made()) GTEST_SKIP() << "this file system cannot make a file immutable";
+    std::string failure;
+    runner.query({"SELECT count(*) FROM item"}, {}, [&](const SqlError& error) { failure = error.details(); });
+    settle();
+    EXPECT_EQ(failure, "cannot use the database file " + file.string() +
+                           ": it cannot be closed to other users: Operation not permitted");
+}
+
 // Links on the way to the file are followed, whichever folder they stand for: the file lands in the
 // real folder, and reading and writing both reach it.
 TEST_F(SqlStatementRunnerTest, LinksAboveTheFileAreFollowed) {
     const auto real = folder.path() / "real" / "below";
     std::filesystem::create_directories(real);
+    // Private whatever the umask: a folder that others may write into is refused.
+    std::filesystem::permissions(real, std::filesystem::perms::owner_all);
     std::filesystem::create_directory_symlink(folder.path() / "real", folder.path() / "above");
     std::filesystem::create_directory_symlink(folder.path() / "above" / "below", folder.path() / "link");
     SqlStatementRunner linked(folder.path() / "link" / "test.db");
