@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
@@ -42,6 +43,19 @@ TEST(MeanColourRecordingFiles, AFifoIsRefusedWithoutWaiting) {
         ADD_FAILURE() << "a FIFO was read";
     } catch (const platform::PlatformError& error) {
         EXPECT_EQ(error.what(), fifo.string() + ": is a FIFO, not a regular file");
+    }
+}
+
+// A file past the bound is refused before it is read, not read and then found to be no recording.
+TEST(MeanColourRecordingFiles, AFilePastTheBoundIsRefusedUnread) {
+    testing_support::TempDir folder;
+    const auto path = folder.write("ppg.csv", "time,R,G,B\n0,165.6,44.4,22.0\n");
+    std::filesystem::resize_file(path, MeanColourRecording::MAXIMUM_BYTES + 1);
+    try {
+        MeanColourRecording::load(path);
+        ADD_FAILURE() << "a file past the bound was read";
+    } catch (const platform::PlatformError& error) {
+        EXPECT_EQ(error.what(), path.string() + ": too large (more than 16777216 bytes)");
     }
 }
 

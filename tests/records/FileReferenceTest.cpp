@@ -78,17 +78,24 @@ TEST_F(FileReferenceTest, CancelledOrUnscriptedDialogsLoadNothing) {
     EXPECT_EQ(notices.log, (std::vector<std::string>{"cancelled", "cancelled"}));
 }
 
+// What is not a regular file is refused at once: a FIFO without a writer is not waited on, nor read
+// as an empty file.
 TEST_F(FileReferenceTest, UnreadableChoicesFailWithTheirReason) {
-    const fs::path missing = dir.path() / "gone.bin";
-    const fs::path folder = dir.path();
-    for (const auto& path : {missing, folder}) {
+    const fs::path fifo = dir.path() / "pipe.bin";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir.path() / "gone.bin", "No such file or directory"},
+        {dir.path(), "is a folder, not a regular file"},
+        {fifo, "is a FIFO, not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
         notices.log.clear();
         dialogs.scriptOpenAnswer(path);
         FileReference file;
         file.browseAndLoad(notices.load());
         runtime.runUntilIdle();
         ASSERT_EQ(notices.log.size(), 2u) << path;
-        EXPECT_EQ(notices.log[1].rfind("failed '" + path.string() + "'", 0), 0u) << notices.log[1];
+        EXPECT_EQ(notices.log[1], "failed '" + path.string() + "': " + reason);
     }
 }
 
@@ -150,8 +157,9 @@ TEST_F(FileReferenceTest, AFailedSaveKeepsWhatWasThere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
 }
 
-// A FIFO, a socket or a device chosen as the file is refused with its reason and stays what it was:
-// replacing it would break whatever uses it. A device is made where this run may make one (as root).
+// A folder, a FIFO, a socket or a device chosen as the file is refused with its reason and stays what
+// it was: replacing it would break whatever uses it. A device is made where this run may make one (as
+// root).
 TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItThere) {
     const auto fifo = dir.path() / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -162,7 +170,10 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
     ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
     std::strcpy(address.sun_path, socketPath.c_str());
     ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    std::vector<std::pair<fs::path, std::string>> cases = {{fifo, "is a FIFO, not a regular file"},
+    const auto folder = dir.path() / "folder";
+    fs::create_directory(folder);
+    std::vector<std::pair<fs::path, std::string>> cases = {{folder, "is a folder, not a regular file"},
+                                                           {fifo, "is a FIFO, not a regular file"},
                                                            {socketPath, "is a socket, not a regular file"}};
     const auto device = dir.path() / "full";
     const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
@@ -176,6 +187,7 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
         EXPECT_EQ(notices.log, (std::vector<std::string>{"failed '" + path.string() + "': " + reason}));
     }
     ::close(listening);
+    EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_socket(socketPath));
     if (deviceMade) {
