@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -43,6 +45,26 @@ TEST(MeanColourRecordingFiles, AFifoIsRefusedWithoutWaiting) {
         ADD_FAILURE() << "a FIFO was read";
     } catch (const platform::PlatformError& error) {
         EXPECT_EQ(error.what(), fifo.string() + ": is a FIFO, not a regular file");
+    }
+}
+
+// A path is outside text: its line break stands escaped in the error, whether the file cannot be read or
+// holds no recording.
+TEST(MeanColourRecordingFiles, ThePathStandsEscapedInTheError) {
+    testing_support::TempDir folder;
+    const auto missing = folder.path() / "gone\nppg.csv";
+    const auto headless = folder.write("bad\nppg.csv", "0,1,2,3\n");
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {missing, folder.path().string() + "/gone\\x0appg.csv: No such file or directory"},
+        {headless, folder.path().string() + "/bad\\x0appg.csv line 1: the header must be \"time,R,G,B\""},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            MeanColourRecording::load(path);
+            ADD_FAILURE() << "loaded " << path;
+        } catch (const platform::PlatformError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
     }
 }
 

@@ -278,6 +278,27 @@ TEST_F(FileReferenceTest, AnyNameTheFolderAcceptsIsSaved) {
         << "no temporary left";
 }
 
+// A chosen path is outside text: a line break or a control byte in it stands escaped in a reason.
+TEST_F(FileReferenceTest, AChosenPathStandsEscapedInItsReason) {
+    const auto missing = dir.path() / "line\nbreak\x1b.bin";
+    const auto unwritable = dir.path() / "no\nfolder" / "measure.bin";
+    dialogs.scriptOpenAnswer(missing);
+    dialogs.scriptSaveAnswer(unwritable);
+    FileReference file;
+    file.browseAndLoad(notices.load());
+    file.save("record", "measure.bin", notices.save());
+    runtime.runUntilIdle();
+    // The save fails at once; the load reads in a task of its own after telling what was chosen.
+    const std::string folder = dir.path().string();
+    const std::vector<std::string> expected = {
+        "selected line\nbreak\x1b.bin",
+        "failed '" + folder +
+            "/no\\x0afolder/measure.bin': cannot create a temporary file beside it: No such file or directory",
+        "failed '" + folder + "/line\\x0abreak\\x1b.bin': No such file or directory",
+    };
+    EXPECT_EQ(notices.log, expected);
+}
+
 // A new record is the user's alone; one saved over an earlier file keeps that file's permissions;
 // a link chosen as the file is replaced itself, never its target.
 TEST_F(FileReferenceTest, ASavedFileHasSensiblePermissions) {
