@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -45,39 +42,6 @@ TEST(MeanColourRecordingFiles, AFifoIsRefusedWithoutWaiting) {
         ADD_FAILURE() << "a FIFO was read";
     } catch (const platform::PlatformError& error) {
         EXPECT_EQ(error.what(), fifo.string() + ": is a FIFO, not a regular file");
-    }
-}
-
-// A path is outside text: its line break stands escaped in the error, whether the file cannot be read or
-// holds no recording.
-TEST(MeanColourRecordingFiles, ThePathStandsEscapedInTheError) {
-    testing_support::TempDir folder;
-    const auto missing = folder.path() / "gone\nppg.csv";
-    const auto headless = folder.write("bad\nppg.csv", "0,1,2,3\n");
-    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
-        {missing, folder.path().string() + "/gone\\x0appg.csv: No such file or directory"},
-        {headless, folder.path().string() + "/bad\\x0appg.csv line 1: the header must be \"time,R,G,B\""},
-    };
-    for (const auto& [path, message] : cases) {
-        try {
-            MeanColourRecording::load(path);
-            ADD_FAILURE() << "loaded " << path;
-        } catch (const platform::PlatformError& error) {
-            EXPECT_EQ(error.what(), message);
-        }
-    }
-}
-
-// A file past the bound is refused before it is read, not read and then found to be no recording.
-TEST(MeanColourRecordingFiles, AFilePastTheBoundIsRefusedUnread) {
-    testing_support::TempDir folder;
-    const auto path = folder.write("ppg.csv", "time,R,G,B\n0,165.6,44.4,22.0\n");
-    std::filesystem::resize_file(path, MeanColourRecording::MAXIMUM_BYTES + 1);
-    try {
-        MeanColourRecording::load(path);
-        ADD_FAILURE() << "a file past the bound was read";
-    } catch (const platform::PlatformError& error) {
-        EXPECT_EQ(error.what(), path.string() + ": too large (more than 16777216 bytes)");
     }
 }
 

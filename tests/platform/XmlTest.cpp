@@ -135,14 +135,10 @@ TEST(Package, ReadsRelativePathsUnderTheRootOnly) {
         {"languages/missing.xml", "No such file or directory"},
         {"languages", "is a folder, not a regular file"},
     };
-    for (const auto& [path, reason] : refused) {
-        try {
-            platform::Package::readFile(path);
-            ADD_FAILURE() << "read " << path;
-        } catch (const platform::PlatformError& error) {
-            EXPECT_THAT(error.what(), ::testing::EndsWith(reason));
-        }
-    }
+    for (const auto& [path, reason] : refused)
+        EXPECT_THAT([&path] { platform::Package::readFile(path); },
+                    ::testing::ThrowsMessage<platform::PlatformError>(::testing::EndsWith(reason)))
+            << path;
     platform::Package::setRoot(previousRoot);
 }
 
