@@ -56,15 +56,24 @@ TEST(MeanColourRecording, ReadsFramesAndRefusesBadLinesWithTheirNumber) {
     EXPECT_THROW(MeanColourRecording::load("/nonexistent/ppg.csv"), platform::PlatformError);
 }
 
-// Only a regular file is read: a folder, and a stream without end, are refused.
+// Only a regular file is read: a folder, and a stream without end, are refused, and so is a file past
+// the limit, before it is read rather than found to be no recording. A path is outside text: its line
+// break stands escaped, whether the file cannot be read or holds no recording.
 TEST(MeanColourRecording, LoadsLineByLineWithinItsLimit) {
     testing_support::TempDir folder;
     const auto path = folder.write("ppg.csv", RECORDING);
     EXPECT_EQ(MeanColourRecording::load(path).frames().size(), 5u);
 
+    const auto huge = folder.write("huge.csv", RECORDING);
+    std::filesystem::resize_file(huge, MeanColourRecording::MAXIMUM_BYTES + 1);
+    const std::string shownFolder = folder.path().string();
     const std::vector<std::pair<std::filesystem::path, std::string>> refused = {
-        {folder.path(), folder.path().string() + ": is a folder, not a regular file"},
+        {folder.path(), shownFolder + ": is a folder, not a regular file"},
         {"/dev/zero", "/dev/zero: is a character device, not a regular file"},
+        {huge, shownFolder + "/huge.csv: too large (more than 16777216 bytes)"},
+        {folder.path() / "gone\nppg.csv", shownFolder + "/gone\\x0appg.csv: No such file or directory"},
+        {folder.write("bad\nppg.csv", "0,1,2,3\n"),
+         shownFolder + "/bad\\x0appg.csv line 1: the header must be \"time,R,G,B\""},
     };
     for (const auto& [source, message] : refused) {
         try {

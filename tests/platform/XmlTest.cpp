@@ -115,15 +115,30 @@ TEST(AsciiLowerCase, LowersTheLettersAToZAlone) {
     EXPECT_EQ(platform::asciiLowerCase('\xc9'), '\xc9');
 }
 
+// No name read from a file or a server leaves the package, even to a file that is there to read; a
+// name that only holds dots within a segment stays a name.
 TEST(Package, ReadsRelativePathsUnderTheRootOnly) {
     testing_support::TempDir dir;
-    dir.write("languages/a.xml", "<a/>");
+    dir.write("package/languages/a.xml", "<a/>");
+    dir.write("package/languages/a..b.xml", "<b/>");
+    const auto outside = dir.write("outside.xml", "<outside/>");
     const auto previousRoot = platform::Package::root();
-    platform::Package::setRoot(dir.path());
+    platform::Package::setRoot(dir.path() / "package");
     EXPECT_EQ(platform::Package::readFile("languages/a.xml"), "<a/>");
-    for (const char* refused : {"", "/etc/passwd", "../a.xml", "languages/../../x", "languages/missing.xml",
-                                "languages"})
-        EXPECT_THROW(platform::Package::readFile(refused), platform::PlatformError) << refused;
+    EXPECT_EQ(platform::Package::readFile("languages/a..b.xml"), "<b/>");
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"", "empty package path"},
+        {"/etc/passwd", "absolute path refused in the package: /etc/passwd"},
+        {outside.string(), "absolute path refused in the package: " + outside.string()},
+        {"../outside.xml", "'..' refused in a package path: ../outside.xml"},
+        {"languages/../../outside.xml", "'..' refused in a package path: languages/../../outside.xml"},
+        {"languages/missing.xml", "No such file or directory"},
+        {"languages", "is a folder, not a regular file"},
+    };
+    for (const auto& [path, reason] : refused)
+        EXPECT_THAT([&path] { platform::Package::readFile(path); },
+                    ::testing::ThrowsMessage<platform::PlatformError>(::testing::EndsWith(reason)))
+            << path;
     platform::Package::setRoot(previousRoot);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dialogs/FileReference.hpp"
 #include "platform/dialogs/ScriptedFileDialogs.hpp"
 #include "platform/files/PlatformError.hpp"
+#include "platform/files/RegularFile.hpp"
 #include "platform/qt/dialogs/QtFileDialogs.hpp"
 #include "platform/runtime/VirtualRuntime.hpp"
 #include "platform/trace/Trace.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -51,6 +53,8 @@ std::string contentOf(const fs::path& path) {
 }
 
 struct FileReferenceTest : ::testing::Test {
+    ~FileReferenceTest() override { RegularFile::drawTemporaryNamesWith({}); }
+
     VirtualRuntime runtime;
     ScriptedFileDialogs dialogs;
     testing_support::TempDir dir;
@@ -78,17 +82,24 @@ TEST_F(FileReferenceTest, CancelledOrUnscriptedDialogsLoadNothing) {
     EXPECT_EQ(notices.log, (std::vector<std::string>{"cancelled", "cancelled"}));
 }
 
+// What is not a regular file is refused at once: a FIFO without a writer is not waited on, nor read
+// as an empty file.
 TEST_F(FileReferenceTest, UnreadableChoicesFailWithTheirReason) {
-    const fs::path missing = dir.path() / "gone.bin";
-    const fs::path folder = dir.path();
-    for (const auto& path : {missing, folder}) {
+    const fs::path fifo = dir.path() / "pipe.bin";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir.path() / "gone.bin", "No such file or directory"},
+        {dir.path(), "is a folder, not a regular file"},
+        {fifo, "is a FIFO, not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
         notices.log.clear();
         dialogs.scriptOpenAnswer(path);
         FileReference file;
         file.browseAndLoad(notices.load());
         runtime.runUntilIdle();
         ASSERT_EQ(notices.log.size(), 2u) << path;
-        EXPECT_EQ(notices.log[1].rfind("failed '" + path.string() + "'", 0), 0u) << notices.log[1];
+        EXPECT_EQ(notices.log[1], "failed '" + path.string() + "': " + reason);
     }
 }
 
@@ -150,8 +161,9 @@ TEST_F(FileReferenceTest, AFailedSaveKeepsWhatWasThere) {
     EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
 }
 
-// A FIFO, a socket or a device chosen as the file is refused with its reason and stays what it was:
-// replacing it would break whatever uses it. A device is made where this run may make one (as root).
+// A folder, a FIFO, a socket or a device chosen as the file is refused with its reason and stays what
+// it was: replacing it would break whatever uses it. A device is made where this run may make one (as
+// root).
 TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItThere) {
     const auto fifo = dir.path() / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -162,7 +174,10 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
     ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
     std::strcpy(address.sun_path, socketPath.c_str());
     ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    std::vector<std::pair<fs::path, std::string>> cases = {{fifo, "is a FIFO, not a regular file"},
+    const auto folder = dir.path() / "folder";
+    fs::create_directory(folder);
+    std::vector<std::pair<fs::path, std::string>> cases = {{folder, "is a folder, not a regular file"},
+                                                           {fifo, "is a FIFO, not a regular file"},
                                                            {socketPath, "is a socket, not a regular file"}};
     const auto device = dir.path() / "full";
     const bool deviceMade = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
@@ -176,6 +191,7 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
         EXPECT_EQ(notices.log, (std::vector<std::string>{"failed '" + path.string() + "': " + reason}));
     }
     ::close(listening);
+    EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_socket(socketPath));
     if (deviceMade) {
@@ -185,23 +201,102 @@ TEST_F(FileReferenceTest, ASaveOverWhatIsNotARegularFileIsRefusedAndLeavesItTher
         << "no temporary left";
 }
 
-// Another user of a shared folder may plant links at the names a save could write to first: none
-// of them is written through.
-TEST_F(FileReferenceTest, ASaveNeverWritesThroughALinkPlantedBesideTheFile) {
-    const auto victim = dir.write("elsewhere/victim", "someone else's file");
+// Another user of a shared folder may plant, at the name a save draws for its temporary file, a link
+// to a file of the user's, a link to where a file of the user's could be created, or a file of their
+// own: the save draws another name, and fails with its reason when every name it draws is taken.
+// Nothing planted is written into, through or over.
+TEST_F(FileReferenceTest, ASaveNeverWritesIntoWhatIsPlantedAtItsTemporaryName) {
+    const auto victim = dir.write("elsewhere/victim", "the user's file");
+    const auto wouldBeVictim = dir.path() / "elsewhere" / "created";
+    const auto plantedFile = dir.write("shared/.planted-file", "someone else's file");
+    ::chmod(plantedFile.c_str(), 0666);
+    fs::create_symlink(victim, dir.path() / "shared/.planted-link");
+    fs::create_symlink(wouldBeVictim, dir.path() / "shared/.planted-dangling");
+    std::deque<std::string> draws = {".planted-link", ".planted-dangling", ".planted-file", ".free"};
+    RegularFile::drawTemporaryNamesWith([&draws] {
+        if (draws.size() == 1) return draws.front();
+        auto name = draws.front();
+        draws.pop_front();
+        return name;
+    });
     const auto target = dir.path() / "shared" / "measure.bin";
-    fs::create_directory(target.parent_path());
-    auto guessed = target;
-    guessed += ".part" + std::to_string(::getpid());
-    fs::create_symlink(victim, guessed);
     dialogs.scriptSaveAnswer(target);
     FileReference file;
     file.save("record", "measure.bin", notices.save());
     runtime.runUntilIdle();
     EXPECT_EQ(notices.log, (std::vector<std::string>{"saved measure.bin"}));
-    EXPECT_EQ(contentOf(victim), "someone else's file");
-    EXPECT_FALSE(fs::is_symlink(target));
     EXPECT_EQ(contentOf(target), "record");
+
+    notices.log.clear();
+    draws = {".planted-link"};
+    const auto second = dir.path() / "shared" / "second.bin";
+    dialogs.scriptSaveAnswer(second);
+    file.save("record", "measure.bin", notices.save());
+    runtime.runUntilIdle();
+    EXPECT_EQ(notices.log, (std::vector<std::string>{"failed '" + second.string() +
+                                                     "': cannot create a temporary file beside it: File exists"}));
+    EXPECT_FALSE(fs::exists(second));
+
+    EXPECT_EQ(contentOf(victim), "the user's file");
+    EXPECT_FALSE(fs::exists(wouldBeVictim));
+    EXPECT_EQ(contentOf(plantedFile), "someone else's file");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "shared/.planted-link"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 4)
+        << "the three planted, the record";
+}
+
+// Any name the folder accepts can be saved, however long and in whatever characters: the temporary
+// file beside it has a short name of its own. A name past the folder's limit fails with its reason.
+TEST_F(FileReferenceTest, AnyNameTheFolderAcceptsIsSaved) {
+    const auto repeated = [](const std::string& character, size_t times) {
+        std::string name;
+        for (size_t i = 0; i < times; ++i) name += character;
+        return name;
+    };
+    const std::vector<std::pair<size_t, std::string>> accepted = {
+        {217, std::string(217, 'm')},    {218, std::string(218, 'm')}, {255, std::string(255, 'm')},
+        {255, repeated("é", 127) + "m"}, {255, repeated("心", 85)},
+    };
+    for (const auto& [bytes, name] : accepted) {
+        ASSERT_EQ(name.size(), bytes);
+        notices.log.clear();
+        dialogs.scriptSaveAnswer(dir.path() / name);
+        FileReference file;
+        file.save("record", "measure.bin", notices.save());
+        runtime.runUntilIdle();
+        EXPECT_EQ(notices.log, (std::vector<std::string>{"saved " + name})) << bytes << " bytes";
+        EXPECT_EQ(contentOf(dir.path() / name), "record") << bytes << " bytes";
+    }
+    notices.log.clear();
+    const auto tooLong = dir.path() / std::string(256, 'm');
+    dialogs.scriptSaveAnswer(tooLong);
+    FileReference file;
+    file.save("record", "measure.bin", notices.save());
+    runtime.runUntilIdle();
+    EXPECT_EQ(notices.log, (std::vector<std::string>{"failed '" + tooLong.string() + "': File name too long"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), accepted.size())
+        << "no temporary left";
+}
+
+// A chosen path is outside text: a line break or a control byte in it stands escaped in a reason.
+TEST_F(FileReferenceTest, AChosenPathStandsEscapedInItsReason) {
+    const auto missing = dir.path() / "line\nbreak\x1b.bin";
+    const auto unwritable = dir.path() / "no\nfolder" / "measure.bin";
+    dialogs.scriptOpenAnswer(missing);
+    dialogs.scriptSaveAnswer(unwritable);
+    FileReference file;
+    file.browseAndLoad(notices.load());
+    file.save("record", "measure.bin", notices.save());
+    runtime.runUntilIdle();
+    // The save fails at once; the load reads in a task of its own after telling what was chosen.
+    const std::string folder = dir.path().string();
+    const std::vector<std::string> expected = {
+        "selected line\nbreak\x1b.bin",
+        "failed '" + folder +
+            "/no\\x0afolder/measure.bin': cannot create a temporary file beside it: No such file or directory",
+        "failed '" + folder + "/line\\x0abreak\\x1b.bin': No such file or directory",
+    };
+    EXPECT_EQ(notices.log, expected);
 }
 
 // A new record is the user's alone; one saved over an earlier file keeps that file's permissions;

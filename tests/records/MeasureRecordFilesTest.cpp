@@ -69,6 +69,25 @@ TEST_F(RecordFilesTest, AFailedSaveIsShownAndACancelledOneIsNot) {
     EXPECT_THAT(popUps.shownBodies()[0], HasSubstr("error_id = 3"));
 }
 
+// A chosen path is outside text: its line break stands escaped in the trace, where it could
+// otherwise start a line of its own that reads as another one.
+TEST_F(RecordFilesTest, TheChosenPathStandsEscapedInTheTrace) {
+    const auto path = dir.path() / "kept\nVeltrin: forged.bin";
+    dialogs.scriptSaveAnswer(path);
+    dialogs.scriptOpenAnswer(path);
+    MeasureRecordKeeper keeper;
+    keeper.save(smallRecord());
+    runtime.runUntilIdle();
+    auto playing = player();
+    playing.open();
+    runtime.runUntilIdle();
+    ASSERT_TRUE(playing.hasRecord());
+    const std::string shown = dir.path().string() + "/kept\\x0aVeltrin: forged.bin";
+    EXPECT_THAT(traces, testing::Contains("Veltrin: measure record saved to " + shown));
+    EXPECT_THAT(traces, testing::Contains("Veltrin: loading the measure record " + shown));
+    for (const auto& line : traces) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+}
+
 TEST_F(RecordFilesTest, ThePlayerLoadsTheChosenRecordAndHandsOutItsSamplesUntilConsumed) {
     dialogs.scriptOpenAnswer(dir.write("measure.bin", MeasureRecordCodec::encode(smallRecord())));
     auto playing = player();

@@ -88,13 +88,14 @@ private:
 MeanColourRecording::MeanColourRecording(std::vector<Frame> frames) : _frames(std::move(frames)) {}
 
 MeanColourRecording MeanColourRecording::load(const std::filesystem::path& path) {
+    const std::string sourceName = escaped(path.string());
     std::string text;
     try {
         text = RegularFile::read(path, MAXIMUM_BYTES);
     } catch (const PlatformError& error) {
-        throw PlatformError(path.string() + ": " + error.what());
+        throw PlatformError(sourceName + ": " + error.what());
     }
-    return parse(text, path.string());
+    return parse(text, sourceName);
 }
 
 MeanColourRecording MeanColourRecording::parse(std::string_view text, const std::string& sourceName) {

@@ -4,12 +4,13 @@
 #include "platform/files/PlatformError.hpp"
 #include "platform/files/RegularFile.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 namespace platform {
 
 namespace {
 std::string describe(const std::filesystem::path& path, const std::string& problem) {
-    return "'" + path.string() + "': " + problem;
+    return "'" + escaped(path.string()) + "': " + problem;
 }
 }  // namespace
 

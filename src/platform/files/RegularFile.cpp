@@ -37,18 +37,28 @@ std::string tooLarge(uint64_t maximumBytes) {
     return "too large (more than " + std::to_string(maximumBytes) + " bytes)";
 }
 
-// A name no one can foresee, so nothing can be planted there beforehand.
-std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
+std::function<std::string()>& temporaryNameDraw() {
+    static std::function<std::string()> draw;
+    return draw;
+}
+
+// A name no one can foresee, so nothing can be planted there beforehand. It owes nothing to the
+// file's own name, which may take all the room the folder gives a name.
+std::string unpredictableName() {
     static std::random_device entropy;
     static constexpr char digits[] = "0123456789abcdef";
-    std::string suffix = ".part-";
+    std::string name = ".";
     for (int i = 0; i < 4; ++i) {
         const auto value = entropy();
-        for (int shift = 0; shift < 32; shift += 4) suffix += digits[(value >> shift) & 0xF];
+        for (int shift = 0; shift < 32; shift += 4) name += digits[(value >> shift) & 0xF];
     }
-    auto temporary = path;
-    temporary += suffix;
-    return temporary;
+    return name + ".part";
+}
+
+// In the file's own folder, so that the rename that puts it in place stays on one file system.
+std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
+    const auto& draw = temporaryNameDraw();
+    return path.parent_path() / (draw ? draw() : unpredictableName());
 }
 
 void writeAll(int fd, std::string_view bytes) {
@@ -101,7 +111,7 @@ void RegularFile::replace(const std::filesystem::path& path, std::string_view by
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) failWithErrno();
+    if (fd < 0) failWithErrno("cannot create a temporary file beside it");
     FileDescriptor file(fd);
     try {
         writeAll(file.get(), bytes);
@@ -115,5 +125,7 @@ void RegularFile::replace(const std::filesystem::path& path, std::string_view by
         throw;
     }
 }
+
+void RegularFile::drawTemporaryNamesWith(std::function<std::string()> draw) { temporaryNameDraw() = std::move(draw); }
 
 }  // namespace platform

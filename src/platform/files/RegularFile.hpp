@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,18 @@ public:
 
     // Puts the bytes at the path in one step: they are written to a new file of an unpredictable
     // name beside it, created exclusively and never through a link, readable by its owner only,
-    // flushed to disk, then renamed over the path. A regular file replaced keeps its permissions; a
-    // link at the path is replaced itself, its target untouched; anything else at the path (a folder,
-    // a FIFO, a device, a socket) is refused and left as it is. On failure nothing is left behind
-    // and what was at the path keeps its content.
+    // flushed to disk, then renamed over the path. That name is short whatever the path's own, so
+    // that any name the folder accepts can be replaced. A regular file replaced keeps its
+    // permissions; a link at the path is replaced itself, its target untouched; anything else at the
+    // path (a folder, a FIFO, a device, a socket) is refused and left as it is. On failure nothing is
+    // left behind and what was at the path keeps its content.
     static void replace(const std::filesystem::path& path, std::string_view bytes);
+
+    // For tests: the names of the temporary files that replace tries, in the file's folder, are drawn
+    // from this function while one is set, so that something can be planted at the very name a save
+    // will try. An empty function gives back the unpredictable names. Not for use while files are
+    // being replaced on other threads.
+    static void drawTemporaryNamesWith(std::function<std::string()> draw);
 };
 
 }  // namespace platform

@@ -7,8 +7,10 @@
 #include "platform/trace/Trace.hpp"
 #include "support/TempDir.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,14 +48,24 @@ TEST_F(PackagedImagesTest, ReadsAPictureOnceAndSharesIt) {
     EXPECT_TRUE(traced.empty());
 }
 
+// Each with its reason; a file past the bound of pictures is refused before it is read.
 TEST_F(PackagedImagesTest, AMissingOrBrokenPictureIsNothingAndTracedOnce) {
     package.write("images/brokenLINUX160.png", "\x89PNG but no more");
-    for (const std::string path : {"/images/missingLINUX160.png", "/images/brokenLINUX160.png", "/../outside.png"}) {
+    const auto huge = package.write("images/hugeLINUX160.png", platform::PngCodec::encode(platform::BitmapData(1, 1)));
+    std::filesystem::resize_file(huge, platform::Package::MAXIMUM_PICTURE_BYTES + 1);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/images/missingLINUX160.png", "No such file or directory"},
+        {"/images/brokenLINUX160.png", "not a PNG picture"},
+        {"/../outside.png", "'..' refused"},
+        {"/images/hugeLINUX160.png", "too large (more than 16777216 bytes)"},
+    };
+    for (const auto& [path, reason] : cases) {
         traced.clear();
         EXPECT_FALSE(PackagedImages::load(path)) << path;
         EXPECT_FALSE(PackagedImages::load(path)) << path;
         ASSERT_EQ(traced.size(), 1u) << path;
-        EXPECT_NE(traced.front().find(path), std::string::npos) << traced.front();
+        EXPECT_THAT(traced.front(), ::testing::HasSubstr(path)) << traced.front();
+        EXPECT_THAT(traced.front(), ::testing::HasSubstr(reason)) << traced.front();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
 #include "platform/files/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 void MeasureRecordKeeper::save(const PulseMeasureData& record) {
     // Reported, not thrown: the measure has ended with its result whatever becomes of the file.
@@ -17,7 +18,7 @@ void MeasureRecordKeeper::save(const PulseMeasureData& record) {
                               " bytes, asking where to save it");
         _file.save(std::move(bytes), PROPOSED_FILE_NAME,
                    {[](const std::filesystem::path& path) {
-                        platform::Trace::line("Veltrin: measure record saved to " + path.string());
+                        platform::Trace::line("Veltrin: measure record saved to " + platform::escaped(path.string()));
                     },
                     [] { platform::Trace::line("Veltrin: saving the measure record was cancelled"); }, report});
     } catch (const platform::PlatformError& error) {

@@ -5,6 +5,7 @@
 #include "healthsensors/veltrin/engine/VeltrinError.hpp"
 #include "platform/files/PlatformError.hpp"
 #include "platform/trace/Trace.hpp"
+#include "platform/xml/TextUtils.hpp"
 
 MeasureRecordPlayer::MeasureRecordPlayer(Notices notices) : _notices(std::move(notices)) {}
 
@@ -16,7 +17,8 @@ void MeasureRecordPlayer::open() {
     };
     try {
         _file.browseAndLoad({[this](const std::filesystem::path& path) {
-                                 platform::Trace::line("Veltrin: loading the measure record " + path.string());
+                                 platform::Trace::line("Veltrin: loading the measure record " +
+                                                       platform::escaped(path.string()));
                                  if (_notices.loading) _notices.loading();
                              },
                              [this](std::string bytes) { load(bytes); },
