@@ -49,7 +49,8 @@ function(tembrel_test name)
   target_compile_options(${name} PRIVATE ${TEMBREL_WARNINGS})
   target_link_libraries(${name} PRIVATE tembrel_test_support ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TEMBREL_TEST_ENVIRONMENT}")
+  # A test that waits for ever (a FIFO opened without O_NONBLOCK, say) fails instead of stalling the run.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${TEMBREL_TEST_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
 
 # tembrel_executable(<name> SOURCES <file>... [LINKS <target>...])
