@@ -135,10 +135,12 @@ TEST(Package, ReadsRelativePathsUnderTheRootOnly) {
         {"languages/missing.xml", "No such file or directory"},
         {"languages", "is a folder, not a regular file"},
     };
-    for (const auto& [path, reason] : refused)
-        EXPECT_THAT([&path] { platform::Package::readFile(path); },
+    for (const auto& [path, reason] : refused) {
+        const std::string& refusedPath = path;
+        EXPECT_THAT([&refusedPath] { platform::Package::readFile(refusedPath); },
                     ::testing::ThrowsMessage<platform::PlatformError>(::testing::EndsWith(reason)))
             << path;
+    }
     platform::Package::setRoot(previousRoot);
 }
 
