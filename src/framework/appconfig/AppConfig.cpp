@@ -100,7 +100,8 @@ std::string settingsAddress(const platform::XmlList& settings) {
 platform::XmlDocument parsed(const std::string& path, const std::string& text) {
     std::string reason;
     auto document = platform::XmlDocument::parse(text, &reason);
-    if (!document) throw AppConfigError(ErrorManager::INVALID_PARAMETER,
+    if (!document)
+        throw AppConfigError(ErrorManager::INVALID_PARAMETER,
                              platform::escaped(path) + " is not well-formed XML: " + reason);
     return std::move(*document);
 }
